@@ -1,0 +1,145 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string n) : transform_(this) { name(std::move(n)); }
+
+GameObject::~GameObject() {
+    // Children first, then our components, so nothing outlives what it points at.
+    children_.clear();
+    components_.clear();
+}
+
+Scene* GameObject::scene() const {
+    const GameObject* root = this;
+    while (root->parent_) root = root->parent_;
+    return root->scene_;
+}
+
+bool GameObject::IsPending(const Component* c) { return c->pendingDestroy_; }
+
+bool GameObject::ParentActive() const {
+    if (parent_) return parent_->activeInHierarchy_;
+    return scene_ && scene_->isLive();
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    RefreshActive();
+}
+
+void GameObject::RefreshActive() {
+    bool want = activeSelf_ && ParentActive();
+    if (want != activeInHierarchy_) SetActiveInHierarchy(want);
+}
+
+void GameObject::SetActiveInHierarchy(bool value) {
+    auto life = Life();
+    activeInHierarchy_ = value;
+    if (value) {
+        for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+            Lifecycle::Activate(components_[i].get());
+            if (life.expired()) return;
+        }
+    } else {
+        for (size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i) {
+            Component* c = components_[i].get();
+            RoutineScheduler::StopAll(c);  // routines stop with their host's object
+            Lifecycle::Deactivate(c);
+            if (life.expired()) return;
+        }
+    }
+    if (activeInHierarchy_ != value) return;  // a hook changed it again and already cascaded
+    for (size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->RefreshActive();
+        if (life.expired()) return;
+    }
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    if (pendingDestroy_) c->pendingDestroy_ = true;
+    components_.push_back(std::move(component));
+    if (activeInHierarchy_) Lifecycle::Activate(c);
+    return c;
+}
+
+void GameObject::MarkPendingDestroy() {
+    pendingDestroy_ = true;
+    for (auto& c : components_) c->pendingDestroy_ = true;
+    for (auto& child : children_) child->MarkPendingDestroy();
+}
+
+std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
+    for (auto it = children_.begin(); it != children_.end(); ++it)
+        if (it->get() == child) {
+            auto owned = std::move(*it);
+            children_.erase(it);
+            owned->parent_ = nullptr;
+            return owned;
+        }
+    return nullptr;
+}
+
+GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
+    GameObject* c = child.get();
+    c->parent_ = this;
+    c->scene_ = nullptr;
+    children_.push_back(std::move(child));
+    c->RefreshActive();
+    return c;
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    for (GameObject* p = newParent; p; p = p->parent_)
+        if (p == this) {
+            Log::Warning("SetParent: '" + name() + "' cannot become a child of its own descendant");
+            return;
+        }
+    Vector3 worldPos = transform_.position();
+    float worldRot = transform_.rotationZ();
+    Scene* sc = scene();
+    std::unique_ptr<GameObject> self;
+    if (parent_) {
+        self = parent_->DetachChild(this);
+    } else if (scene_) {
+        self = scene_->RemoveRoot(this);
+    } else {
+        self.reset(this);  // a free object: adopting it takes ownership
+    }
+    if (newParent) {
+        newParent->AddChild(std::move(self));
+    } else if (sc) {
+        sc->AddRoot(std::move(self));
+    } else {
+        self.release();  // stays free; its creator owns it
+        RefreshActive();
+    }
+    if (worldPositionStays) {
+        transform_.position(worldPos);
+        transform_.rotationZ(worldRot);
+    }
+}
+
+void GameObject::AttachToScene(Scene* s) {
+    scene_ = s;
+    RefreshActive();
+}
+
+std::string GameObject::Path() const {
+    if (!parent_) return name();
+    return parent_->Path() + "/" + name();
+}
+
+}  // namespace engine

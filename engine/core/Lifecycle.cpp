@@ -1,0 +1,234 @@
+#include "engine/core/Lifecycle.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Invoker.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Scene.h"
+#include "engine/core/StaticReset.h"
+
+namespace engine {
+
+namespace {
+struct Slot {
+    Component* c;
+    uint64_t sequence;
+};
+struct LifecycleState {
+    // Live components by execution order, then by the order they went live. Removed ones are nulled
+    // and squeezed out after each pass, so iteration never sees a shifting vector.
+    std::map<int, std::vector<Slot>> live;
+    std::vector<Component*> startQueue;
+    std::vector<std::pair<Object*, std::weak_ptr<const void>>> destroyQueue;
+    uint64_t sequence = 0;
+    size_t liveCount = 0;
+    bool dirty = false;
+};
+LifecycleState& S() {
+    static LifecycleState s;
+    return s;
+}
+const bool g_registered = (StaticReset::Register([] { Lifecycle::Reset(); }), true);
+
+void AddLive(Component* c) {
+    c->sequence_ = ++S().sequence;
+    S().live[c->ExecutionOrder()].push_back({c, c->sequence_});
+    ++S().liveCount;
+}
+
+void RemoveLive(Component* c) {
+    auto it = S().live.find(c->ExecutionOrder());
+    if (it == S().live.end()) return;
+    for (auto& slot : it->second)
+        if (slot.c == c) {
+            slot.c = nullptr;
+            --S().liveCount;
+            S().dirty = true;
+            return;
+        }
+}
+
+void Squeeze() {
+    if (!S().dirty) return;
+    for (auto& [order, v] : S().live) std::erase_if(v, [](const Slot& s) { return s.c == nullptr; });
+    S().dirty = false;
+}
+
+bool CanRun(const Component* c) { return c->live_ && !c->pendingDestroy_; }
+}  // namespace
+
+void Lifecycle::Activate(Component* c) {
+    (void)g_registered;
+    if (c->pendingDestroy_) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    GameObject* go = c->owner_;
+    if (!c->enabled_ || c->live_ || c->pendingDestroy_ || !go || !go->activeInHierarchy()) return;
+    c->live_ = true;
+    AddLive(c);
+    if (!c->started_ && !c->queuedForStart_) {
+        c->queuedForStart_ = true;
+        S().startQueue.push_back(c);
+    }
+    c->OnEnable();
+}
+
+void Lifecycle::Deactivate(Component* c) {
+    if (!c->live_) return;
+    c->live_ = false;
+    RemoveLive(c);
+    c->OnDisable();
+}
+
+void Lifecycle::QueueDestroy(Object* object) { S().destroyQueue.emplace_back(object, object->Life()); }
+
+void Lifecycle::Forget(Component* c) {
+    if (c->live_) {
+        c->live_ = false;
+        RemoveLive(c);
+    }
+    if (c->queuedForStart_) std::replace(S().startQueue.begin(), S().startQueue.end(), c, (Component*)nullptr);
+    RoutineScheduler::StopAll(c);
+    Invoker::CancelAll(c);
+}
+
+void Lifecycle::RunStarts() {
+    // Components enabled by a Start still start in this pass, before their first Update.
+    for (int guard = 0; guard < 64 && !S().startQueue.empty(); ++guard) {
+        std::vector<Component*> batch;
+        batch.swap(S().startQueue);
+        std::erase(batch, nullptr);
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](Component* a, Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+        for (size_t i = 0; i < batch.size(); ++i) {
+            Component* c = batch[i];
+            if (!c) continue;
+            c->queuedForStart_ = false;
+            if (!CanRun(c) || c->started_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Lifecycle::RunUpdates() {
+    for (auto& [order, v] : S().live) {
+        const size_t n = v.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = v[i].c;
+            if (c && c->started_ && CanRun(c)) c->Update();
+        }
+    }
+    Squeeze();
+}
+
+void Lifecycle::RunLateUpdates() {
+    for (auto& [order, v] : S().live) {
+        const size_t n = v.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = v[i].c;
+            if (c && c->started_ && CanRun(c)) c->LateUpdate();
+        }
+    }
+    Squeeze();
+}
+
+namespace {
+void DisableTree(GameObject* go) {
+    for (size_t i = 0; i < go->components().size(); ++i) Lifecycle::Deactivate(go->components()[i].get());
+    for (size_t i = 0; i < go->children().size(); ++i) DisableTree(go->children()[i].get());
+}
+void DestroyCallbacks(GameObject* go) {
+    for (size_t i = 0; i < go->components().size(); ++i) {
+        Component* c = go->components()[i].get();
+        if (c->awoken_) c->OnDestroy();
+    }
+    for (size_t i = 0; i < go->children().size(); ++i) DestroyCallbacks(go->children()[i].get());
+}
+void MarkPending(GameObject* go) { go->MarkPendingDestroy(); }
+}  // namespace
+
+void Lifecycle::DestroyNow(GameObject* go) {
+    auto life = go->Life();
+    MarkPending(go);
+    DisableTree(go);
+    if (life.expired()) return;
+    DestroyCallbacks(go);
+    if (life.expired()) return;
+    if (GameObject* parent = go->parent()) {
+        auto owned = parent->DetachChild(go);
+        owned.reset();
+    } else if (Scene* scene = go->scene()) {
+        auto owned = scene->RemoveRoot(go);
+        owned.reset();
+    } else {
+        delete go;  // a free object made with new and never attached
+    }
+}
+
+void Lifecycle::FlushDestroys() {
+    for (int guard = 0; guard < 64 && !S().destroyQueue.empty(); ++guard) {
+        auto batch = std::move(S().destroyQueue);
+        S().destroyQueue.clear();
+        for (auto& [obj, life] : batch) {
+            if (life.expired()) continue;  // went with its parent
+            if (auto* go = dynamic_cast<GameObject*>(obj)) {
+                DestroyNow(go);
+            } else if (auto* c = dynamic_cast<Component*>(obj)) {
+                Deactivate(c);
+                if (life.expired()) continue;
+                if (c->awoken_) c->OnDestroy();
+                if (life.expired()) continue;
+                GameObject* owner = c->gameObject();
+                auto& comps = const_cast<std::vector<std::unique_ptr<Component>>&>(owner->components());
+                for (auto it = comps.begin(); it != comps.end(); ++it)
+                    if (it->get() == c) {
+                        auto owned = std::move(*it);
+                        comps.erase(it);
+                        break;
+                    }
+            }
+        }
+    }
+}
+
+size_t Lifecycle::LiveCount() { return S().liveCount; }
+
+void Lifecycle::Reset() {
+    S().live.clear();
+    S().startQueue.clear();
+    S().destroyQueue.clear();
+    S().liveCount = 0;
+    S().dirty = false;
+}
+
+void Destroy(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) return Destroy(go);
+    if (auto* c = dynamic_cast<Component*>(object)) return Destroy(c);
+}
+
+void Destroy(GameObject* object) {
+    if (!object || object->isPendingDestroy()) return;
+    MarkPending(object);
+    Lifecycle::QueueDestroy(object);
+}
+
+void Destroy(Component* component) {
+    if (!component || component->pendingDestroy_) return;
+    component->pendingDestroy_ = true;
+    Lifecycle::QueueDestroy(component);
+}
+
+void DestroyImmediate(GameObject* object) {
+    if (object) Lifecycle::DestroyNow(object);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    bool echo = true;
+};
+LogState& State() {
+    static LogState s;
+    return s;
+}
+constexpr size_t kMaxLines = 20000;
+}  // namespace
+
+void Log::Info(std::string_view line) { Write(Level::Info, line); }
+void Log::Warning(std::string_view line) { Write(Level::Warning, line); }
+void Log::Error(std::string_view line) { Write(Level::Error, line); }
+
+void Log::Write(Level level, std::string_view line) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 2);
+    s.lines.emplace_back(line);
+    if (s.echo) {
+        const char* tag = level == Level::Error ? "[error] " : level == Level::Warning ? "[warn] " : "";
+        std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(line.size()), line.data());
+    }
+}
+
+void Log::SetEcho(bool echo) {
+    std::lock_guard lock(State().mutex);
+    State().echo = echo;
+}
+
+const std::vector<std::string>& Log::Lines() { return State().lines; }
+
+bool Log::Contains(std::string_view text) {
+    std::lock_guard lock(State().mutex);
+    for (auto& l : State().lines)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+void Log::Clear() {
+    std::lock_guard lock(State().mutex);
+    State().lines.clear();
+}
+
+void Log::Reset() { Clear(); }
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The engine log: always on. Lines go to stderr unless quiet, and are kept for tests and play scripts.
+class Log {
+public:
+    enum class Level { Info, Warning, Error };
+    static void Info(std::string_view line);
+    static void Warning(std::string_view line);
+    static void Error(std::string_view line);
+    static void Write(Level level, std::string_view line);
+
+    static void SetEcho(bool echo);  // print to stderr
+    static const std::vector<std::string>& Lines();
+    static bool Contains(std::string_view text);
+    static void Clear();
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+#include <functional>
+
+namespace engine {
+
+// Workers hand results to the main thread through this queue; it is drained at the start of each step.
+class MainThread {
+public:
+    static void Post(std::function<void()> fn);  // any thread
+    static void Drain();                         // main thread
+    static bool IsMainThread();
+    static void BindToCurrentThread();
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <string_view>
+
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+
+// Position, z-rotation (degrees) and scale relative to the parent. Ordered children live in GameObject;
+// sibling order is draw order for UI.
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    Transform* Find(std::string_view path) const;  // child names joined by '/'
+
+    Vector3 localPosition() const { return localPosition_; }
+    void localPosition(Vector3 p) { localPosition_ = p; }
+    float localRotationZ() const { return localRotationZ_; }
+    void localRotationZ(float degrees) { localRotationZ_ = degrees; }
+    Vector3 localScale() const { return localScale_; }
+    void localScale(Vector3 s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void position(Vector3 world);
+    float rotationZ() const;
+    void rotationZ(float degrees);
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    void Translate(Vector3 delta) { position(position() + delta); }
+
+private:
+    GameObject* owner_;
+    Vector3 localPosition_{};
+    float localRotationZ_ = 0;
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

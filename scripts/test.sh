@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: unit tests, content checks and play scripts.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset default >/dev/null
+cmake --build --preset default
+ctest --preset default
+if [ -x build/default/bench/escape_bench ] && [ "${ESCAPE_BENCH:-short}" != "off" ]; then
+  build/default/bench/escape_bench --benchmark_min_time=0.01 >/dev/null || { echo "benchmarks failed"; exit 1; }
+fi

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Invoker.h"
@@ -15,6 +16,7 @@ namespace engine {
 namespace {
 struct Hook {
     Engine::Phase phase;
+    int order;
     std::string name;
     std::function<void()> fn;
 };
@@ -28,14 +30,11 @@ void RunHooks(Engine::Phase phase) {
 }
 }  // namespace
 
-void Engine::AddHook(Phase phase, std::string name, std::function<void()> fn) {
-    for (auto& h : Hooks())
-        if (h.name == name) {
-            h.phase = phase;
-            h.fn = std::move(fn);
-            return;
-        }
-    Hooks().push_back(Hook{phase, std::move(name), std::move(fn)});
+void Engine::AddHook(Phase phase, int order, std::string name, std::function<void()> fn) {
+    auto& hooks = Hooks();
+    std::erase_if(hooks, [&](const Hook& h) { return h.name == name; });
+    hooks.push_back(Hook{phase, order, std::move(name), std::move(fn)});
+    std::stable_sort(hooks.begin(), hooks.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
 }
 
 void Engine::Step(double realDelta) {

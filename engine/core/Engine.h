@@ -14,9 +14,10 @@ public:
     static void Step(double realDelta);
     static constexpr double kHeadlessStep = 1.0 / 60.0;
 
-    // Systems of other engine layers plug into the frame here; hooks are wiring, not state, and
-    // survive Reset.
-    static void AddHook(Phase phase, std::string name, std::function<void()> fn);
+    // Systems of other engine layers plug into the frame here, lower `order` first within a phase
+    // (input: 0 read devices, 10 UI events, 20 collider pointer events). Hooks are wiring, not state,
+    // and survive Reset; adding a name again replaces it.
+    static void AddHook(Phase phase, int order, std::string name, std::function<void()> fn);
 
     // Back to nothing: every scene and object deleted without callbacks, every static reset.
     static void Reset();

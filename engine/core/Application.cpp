@@ -1,0 +1,70 @@
+#include "engine/core/Application.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+
+namespace engine {
+
+namespace {
+struct AppState {
+    std::string dataPath = "data";
+    std::string contentPath = std::string(ESCAPE_SOURCE_DIR) + "/content";
+    int targetFrameRate = -1;
+    int sleepTimeout = -2;
+    std::vector<std::string> opened;
+    bool openForReal = false;
+    bool quitting = false;
+};
+AppState& S() {
+    static AppState s;
+    return s;
+}
+const bool g_registered = (StaticReset::Register([] { Application::Reset(); }), true);
+}  // namespace
+
+const std::string& Application::persistentDataPath() {
+    (void)g_registered;
+    std::error_code ec;
+    std::filesystem::create_directories(S().dataPath, ec);
+    return S().dataPath;
+}
+void Application::persistentDataPath(std::string path) { S().dataPath = std::move(path); }
+const std::string& Application::contentPath() { return S().contentPath; }
+void Application::contentPath(std::string path) { S().contentPath = std::move(path); }
+std::string Application::version() { return "1.0.0"; }
+std::string Application::platform() { return "headless"; }
+int Application::targetFrameRate() { return S().targetFrameRate; }
+void Application::targetFrameRate(int fps) { S().targetFrameRate = fps; }
+int Application::sleepTimeout() { return S().sleepTimeout; }
+void Application::sleepTimeout(int value) { S().sleepTimeout = value; }
+
+bool Application::OpenURL(const std::string& url) {
+    bool allowed = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 || url.rfind("mailto:", 0) == 0;
+    if (!allowed) {
+        Log::Warning("OpenURL refused a link that is not http, https or mailto");
+        return false;
+    }
+    S().opened.push_back(url);
+    Log::Info("OpenURL " + url);
+    return true;
+}
+const std::vector<std::string>& Application::OpenedUrls() { return S().opened; }
+void Application::SetOpenUrlsForReal(bool real) { S().openForReal = real; }
+
+void Application::Quit() {
+    S().quitting = true;
+    Log::Info("Application.Quit");
+}
+bool Application::isQuitting() { return S().quitting; }
+
+void Application::Reset() {
+    auto path = S().dataPath;
+    auto content = S().contentPath;
+    S() = AppState{};
+    S().dataPath = path;  // the folder is configuration, not state
+    S().contentPath = content;
+}
+
+}  // namespace engine

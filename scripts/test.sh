@@ -2,6 +2,7 @@
 # Builds everything and runs every test: unit tests, content checks and play scripts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
 ctest --preset default

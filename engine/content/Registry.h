@@ -24,6 +24,8 @@ public:
     static bool HasAsset(std::string_view name);
     static std::vector<std::string> ComponentNames();
     static std::vector<std::string> AssetNames();
+    // Names registered twice (the first registration is kept); the content checks expect none.
+    static std::vector<std::string> DuplicateNames();
 };
 
 template <class T>

@@ -75,6 +75,7 @@ public:
     bool pendingDestroy_ = false;
     bool queuedForStart_ = false;
     uint64_t sequence_ = 0;
+    int liveOrder_ = 0;  // ExecutionOrder() when it went live; the destructor cannot ask the override
 };
 
 // Destroy an object or component at the end of this frame.

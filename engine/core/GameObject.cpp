@@ -7,14 +7,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 
 GameObject::GameObject(std::string n) : transform_(this) { name(std::move(n)); }
 
 GameObject::~GameObject() {
-    // Children first, then our components, so nothing outlives what it points at.
+    // Children first, then our components, so nothing outlives what it points at. Routine frames and
+    // delayed calls go while their hosts are still whole: a frame's locals may touch the host.
     children_.clear();
+    for (auto& c : components_) Lifecycle::Release(c.get());
     components_.clear();
 }
 
@@ -59,8 +62,14 @@ void GameObject::SetActiveInHierarchy(bool value) {
         }
     }
     if (activeInHierarchy_ != value) return;  // a hook changed it again and already cascaded
-    for (size_t i = 0; i < children_.size(); ++i) {
-        children_[i]->RefreshActive();
+    // Hooks may move or delete children (an Awake that reparents itself): walk a snapshot and skip those
+    // that left, which their move has refreshed already.
+    std::vector<std::pair<GameObject*, std::weak_ptr<const void>>> kids;
+    kids.reserve(children_.size());
+    for (auto& child : children_) kids.emplace_back(child.get(), child->Life());
+    for (auto& [child, childLife] : kids) {
+        if (childLife.expired() || child->parent_ != this) continue;
+        child->RefreshActive();
         if (life.expired()) return;
     }
 }
@@ -78,6 +87,11 @@ void GameObject::MarkPendingDestroy() {
     pendingDestroy_ = true;
     for (auto& c : components_) c->pendingDestroy_ = true;
     for (auto& child : children_) child->MarkPendingDestroy();
+}
+
+void GameObject::MarkDestroying() {
+    destroying_ = true;
+    for (auto& child : children_) child->MarkDestroying();
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
@@ -109,7 +123,11 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         }
     Vector3 worldPos = transform_.position();
     float worldRot = transform_.rotationZ();
+    Vector3 worldScale = transform_.lossyScale();
+    // A root stays in its scene; a child taken out of an object that is in no scene joins the active one,
+    // so that something owns it.
     Scene* sc = scene();
+    if (!sc && !newParent) sc = SceneManager::GetActiveScene();
     std::unique_ptr<GameObject> self;
     if (parent_) {
         self = parent_->DetachChild(this);
@@ -118,17 +136,23 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         self.reset(this);  // a free object: adopting it takes ownership
     }
+    if (worldPositionStays) {
+        // Detached, local is world: set the new local placement before any hook of the move can see it.
+        const Transform* pt = newParent ? &newParent->transform_ : nullptr;
+        Vector3 parentScale = pt ? pt->lossyScale() : Vector3::one();
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        transform_.localPosition(pt ? pt->InverseTransformPoint(worldPos) : worldPos);
+        transform_.localRotationZ(pt ? worldRot - pt->rotationZ() : worldRot);
+        transform_.localScale(
+            {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)});
+    }
     if (newParent) {
         newParent->AddChild(std::move(self));
     } else if (sc) {
         sc->AddRoot(std::move(self));
     } else {
-        self.release();  // stays free; its creator owns it
+        self.release();  // no scene at all: it stays free and its caller owns it
         RefreshActive();
-    }
-    if (worldPositionStays) {
-        transform_.position(worldPos);
-        transform_.rotationZ(worldRot);
     }
 }
 

@@ -79,6 +79,9 @@ public:
     // Hierarchy (Transform forwards here).
     GameObject* parent() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    // Moves this object (and its subtree) under newParent, or to the root of its scene. A free object (in
+    // no scene, made with new) is adopted: its new parent or scene owns it from then on. With
+    // worldPositionStays the world position, rotation and scale are kept.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     GameObject* AddChild(std::unique_ptr<GameObject> child);  // as last sibling
     std::string Path() const;                                  // names from the scene root joined by '/'
@@ -105,6 +108,8 @@ private:
 public:
     // Engine side.
     void MarkPendingDestroy();
+    void MarkDestroying();  // this subtree's teardown hooks are running
+    bool isDestroying() const { return destroying_; }
 
 private:
     Transform transform_;
@@ -115,6 +120,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
+    bool destroying_ = false;  // its OnDisable/OnDestroy are running: a second destroy is a no-op
 };
 
 }  // namespace engine

@@ -20,9 +20,10 @@ struct Call {
     int setFrame;
     bool cancelled;
 };
+// Never destroyed, like the scenes whose components the calls name.
 std::vector<Call>& Calls() {
-    static std::vector<Call> v;
-    return v;
+    static auto* v = new std::vector<Call>;
+    return *v;
 }
 const bool g_registered = (StaticReset::Register([] { Invoker::Reset(); }), true);
 constexpr double kEpsilon = 1e-7;

@@ -24,25 +24,28 @@ struct LifecycleState {
     // and squeezed out after each pass, so iteration never sees a shifting vector.
     std::map<int, std::vector<Slot>> live;
     std::vector<Component*> startQueue;
+    std::vector<Component*> startBatch;  // the batch RunStarts is working through
     std::vector<std::pair<Object*, std::weak_ptr<const void>>> destroyQueue;
     uint64_t sequence = 0;
     size_t liveCount = 0;
     bool dirty = false;
 };
+// Never destroyed, like the scenes whose components it lists.
 LifecycleState& S() {
-    static LifecycleState s;
-    return s;
+    static LifecycleState* s = new LifecycleState;
+    return *s;
 }
 const bool g_registered = (StaticReset::Register([] { Lifecycle::Reset(); }), true);
 
 void AddLive(Component* c) {
     c->sequence_ = ++S().sequence;
-    S().live[c->ExecutionOrder()].push_back({c, c->sequence_});
+    c->liveOrder_ = c->ExecutionOrder();
+    S().live[c->liveOrder_].push_back({c, c->sequence_});
     ++S().liveCount;
 }
 
 void RemoveLive(Component* c) {
-    auto it = S().live.find(c->ExecutionOrder());
+    auto it = S().live.find(c->liveOrder_);
     if (it == S().live.end()) return;
     for (auto& slot : it->second)
         if (slot.c == c) {
@@ -89,21 +92,31 @@ void Lifecycle::Deactivate(Component* c) {
 
 void Lifecycle::QueueDestroy(Object* object) { S().destroyQueue.emplace_back(object, object->Life()); }
 
+void Lifecycle::Release(Component* c) {
+    RoutineScheduler::StopAll(c);
+    Invoker::CancelAll(c);
+}
+
 void Lifecycle::Forget(Component* c) {
     if (c->live_) {
         c->live_ = false;
         RemoveLive(c);
     }
-    if (c->queuedForStart_) std::replace(S().startQueue.begin(), S().startQueue.end(), c, (Component*)nullptr);
+    if (c->queuedForStart_) {
+        std::replace(S().startQueue.begin(), S().startQueue.end(), c, static_cast<Component*>(nullptr));
+        std::replace(S().startBatch.begin(), S().startBatch.end(), c, static_cast<Component*>(nullptr));
+    }
     RoutineScheduler::StopAll(c);
     Invoker::CancelAll(c);
 }
 
 void Lifecycle::RunStarts() {
-    // Components enabled by a Start still start in this pass, before their first Update.
+    // Components enabled by a Start still start in this pass, before their first Update. The batch lives
+    // in the state so that a component deleted by an earlier Start is struck from it.
+    auto& batch = S().startBatch;
     for (int guard = 0; guard < 64 && !S().startQueue.empty(); ++guard) {
-        std::vector<Component*> batch;
         batch.swap(S().startQueue);
+        S().startQueue.clear();
         std::erase(batch, nullptr);
         std::stable_sort(batch.begin(), batch.end(),
                          [](Component* a, Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
@@ -115,6 +128,7 @@ void Lifecycle::RunStarts() {
             c->started_ = true;
             c->Start();
         }
+        batch.clear();
     }
 }
 
@@ -156,8 +170,10 @@ void MarkPending(GameObject* go) { go->MarkPendingDestroy(); }
 }  // namespace
 
 void Lifecycle::DestroyNow(GameObject* go) {
+    if (go->isDestroying()) return;  // a hook of its own teardown destroyed it again: OnDestroy runs once
     auto life = go->Life();
     MarkPending(go);
+    go->MarkDestroying();
     DisableTree(go);
     if (life.expired()) return;
     DestroyCallbacks(go);
@@ -186,7 +202,9 @@ void Lifecycle::FlushDestroys() {
                 if (life.expired()) continue;
                 if (c->awoken_) c->OnDestroy();
                 if (life.expired()) continue;
+                Release(c);
                 GameObject* owner = c->gameObject();
+                if (!owner) continue;  // never attached: nobody owns it here
                 auto& comps = const_cast<std::vector<std::unique_ptr<Component>>&>(owner->components());
                 for (auto it = comps.begin(); it != comps.end(); ++it)
                     if (it->get() == c) {
@@ -204,6 +222,7 @@ size_t Lifecycle::LiveCount() { return S().liveCount; }
 void Lifecycle::Reset() {
     S().live.clear();
     S().startQueue.clear();
+    S().startBatch.clear();
     S().destroyQueue.clear();
     S().liveCount = 0;
     S().dirty = false;

@@ -14,7 +14,8 @@ public:
     static void Activate(Component* c);    // Awake once, then OnEnable if enabled
     static void Deactivate(Component* c);  // OnDisable if it was enabled
     static void QueueDestroy(Object* object);
-    static void Forget(Component* c);  // a component is being deleted
+    static void Release(Component* c);  // stop its routines and delayed calls; it is about to be deleted
+    static void Forget(Component* c);   // a component is being deleted
 
     static void RunStarts();
     static void RunUpdates();

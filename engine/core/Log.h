@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ public:
     static void SetEcho(bool echo);  // print to stderr
     static const std::vector<std::string>& Lines();
     static bool Contains(std::string_view text);
+    // Every line ever written counts, also those dropped from the kept window; a mark for "since then".
+    static uint64_t WrittenCount();
+    static std::vector<std::string> LinesSince(uint64_t mark);  // those still kept
     static void Clear();
     static void Reset();
 };

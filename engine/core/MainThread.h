@@ -13,4 +13,8 @@ public:
     static void Reset();
 };
 
+// Game state is touched by the main thread only. In debug builds this logs one error line naming `what`
+// when it is called from another thread; release builds check nothing.
+void AssertMainThread(const char* what);
+
 }  // namespace engine

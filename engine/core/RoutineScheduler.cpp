@@ -16,9 +16,10 @@ struct SchedulerState {
     std::vector<std::unique_ptr<RoutineEntry>> entries;
     uint64_t nextId = 0;
 };
+// Never destroyed, like the scenes whose components host the routines.
 SchedulerState& S() {
-    static SchedulerState s;
-    return s;
+    static SchedulerState* s = new SchedulerState;
+    return *s;
 }
 const bool g_registered = (StaticReset::Register([] { RoutineScheduler::Reset(); }), true);
 
@@ -31,8 +32,8 @@ void ResumeEntry(RoutineEntry& e) {
     e.stack.back().resume();
     e.running = false;
     if (e.stopRequested && !e.finished) {
-        e.DestroyFrames();
         e.finished = true;
+        e.DestroyFrames();
     }
 }
 
@@ -68,9 +69,11 @@ void RoutineEntry::Suspend(Wait w) {
 }
 
 void RoutineEntry::DestroyFrames() {
+    // Innermost first; each handle leaves the stack before its frame's destructors run.
     while (!stack.empty()) {
-        stack.back().destroy();
+        Routine::Handle h = stack.back();
         stack.pop_back();
+        h.destroy();
     }
 }
 
@@ -79,6 +82,9 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
     std::coroutine_handle<> parent = h.promise().parent;
     if (e && !e->stack.empty() && e->stack.back() == h) e->stack.pop_back();
     h.destroy();
+    // A stopped routine (StopRoutine from inside, or an exception) does not hand control back to its parent;
+    // ResumeEntry frees what is left of the stack.
+    if (e && e->stopRequested) return std::noop_coroutine();
     if (parent) return parent;
     if (e) e->finished = true;
     return std::noop_coroutine();
@@ -137,6 +143,10 @@ void WaitForOperation::await_suspend(Routine::Handle h) const {
 RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     (void)g_registered;
     if (!routine.valid()) return {};
+    if (host && !host->gameObject()) {
+        Log::Warning("routine not started: its host is on no object");
+        return {};
+    }
     if (host && !host->gameObject()->activeInHierarchy()) {
         Log::Warning("routine not started: its host '" + host->gameObject()->name() + "' is inactive");
         return {};
@@ -156,28 +166,31 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     return handle;
 }
 
+// Stopping destroys frames, whose locals' destructors may start routines: loops go by index.
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& e : S().entries)
-        if (e->id == handle.id && !e->finished) {
+    auto& v = S().entries;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (RoutineEntry* e = v[i].get(); e->id == handle.id && !e->finished) {
             if (e->running) {
                 e->stopRequested = true;
                 return;
             }
-            e->DestroyFrames();
             e->finished = true;
+            e->DestroyFrames();
             return;
         }
 }
 
 void RoutineScheduler::StopAll(const Component* host) {
-    for (auto& e : S().entries)
-        if (e->host == host && !e->finished) {
+    auto& v = S().entries;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (RoutineEntry* e = v[i].get(); e->host == host && !e->finished) {
             if (e->running) {
                 e->stopRequested = true;
                 continue;
             }
-            e->DestroyFrames();
             e->finished = true;
+            e->DestroyFrames();
         }
 }
 
@@ -202,8 +215,8 @@ void RoutineScheduler::Tick() {
         if (e->finished) continue;
         bool hostGone = e->host && e->hostLife.expired();
         if (hostGone || (e->host && !e->host->gameObject()->activeInHierarchy())) {
-            e->DestroyFrames();
             e->finished = true;
+            e->DestroyFrames();
             continue;
         }
         if (!IsDue(*e)) continue;
@@ -214,8 +227,11 @@ void RoutineScheduler::Tick() {
 
 void RoutineScheduler::Reset() {
     auto& v = S().entries;
-    for (auto& e : v) e->DestroyFrames();
-    v.clear();
+    while (!v.empty()) {
+        auto taken = std::move(v);
+        v.clear();
+        for (auto& e : taken) e->DestroyFrames();
+    }
     S().nextId = 0;
 }
 

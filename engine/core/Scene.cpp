@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 
@@ -30,6 +32,21 @@ std::unique_ptr<GameObject> Scene::RemoveRoot(GameObject* root) {
     return nullptr;
 }
 
+int Scene::RootIndex(const GameObject* root) const {
+    for (size_t i = 0; i < roots_.size(); ++i)
+        if (roots_[i].get() == root) return static_cast<int>(i);
+    return -1;
+}
+
+void Scene::SetRootIndex(GameObject* root, int index) {
+    int cur = RootIndex(root);
+    if (cur < 0) return;
+    index = std::clamp(index, 0, static_cast<int>(roots_.size()) - 1);
+    auto owned = std::move(roots_[cur]);
+    roots_.erase(roots_.begin() + cur);
+    roots_.insert(roots_.begin() + index, std::move(owned));
+}
+
 GameObject* Scene::Find(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
@@ -45,7 +62,12 @@ GameObject* Scene::Find(std::string_view path) const {
 void Scene::Activate() {
     if (live_) return;
     live_ = true;
-    for (size_t i = 0; i < roots_.size(); ++i) roots_[i]->RefreshActive();
+    // An Awake may move its root away (DontDestroyOnLoad) or destroy another: walk a snapshot.
+    std::vector<std::pair<GameObject*, std::weak_ptr<const void>>> snapshot;
+    snapshot.reserve(roots_.size());
+    for (auto& r : roots_) snapshot.emplace_back(r.get(), r->Life());
+    for (auto& [root, life] : snapshot)
+        if (!life.expired() && RootIndex(root) >= 0) root->RefreshActive();
 }
 
 void Scene::DestroyAllImmediate() {

@@ -20,6 +20,8 @@ public:
     GameObject* AddRoot(std::unique_ptr<GameObject> root);
     std::unique_ptr<GameObject> RemoveRoot(GameObject* root);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    int RootIndex(const GameObject* root) const;     // -1 when it is not a root of this scene
+    void SetRootIndex(GameObject* root, int index);  // clamped to the roots
     GameObject* Find(std::string_view path) const;  // root name, then child names, joined by '/'
 
     void Activate();             // makes the scene live; roots wake in order

@@ -1,10 +1,12 @@
 #include "engine/core/SceneManager.h"
 
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/StaticReset.h"
 
 namespace engine {
@@ -28,9 +30,26 @@ struct SceneState {
     Scene* active = nullptr;
     std::vector<std::unique_ptr<PendingLoad>> pending;
 };
+// Never destroyed: at exit, deleting live scenes would run component teardown against the engine's other
+// statics, which may be gone already, and a worker still building would make ~thread terminate.
 SceneState& S() {
-    static SceneState s;
-    return s;
+    static SceneState* s = new SceneState;
+    return *s;
+}
+
+// Builders parse content; a throw must come back as a failed load, never cross a thread or the frame.
+std::unique_ptr<Scene> RunBuilder(const SceneBuilder& builder, const std::string& name,
+                                  const std::function<void(float)>& progress, std::string& error) {
+    try {
+        auto scene = builder(name, progress, error);
+        if (!scene && error.empty()) error = "the builder made no scene";
+        return scene;
+    } catch (const std::exception& ex) {
+        error = ex.what();
+    } catch (...) {
+        error = "unknown error";
+    }
+    return nullptr;
 }
 const bool g_registered = (StaticReset::Register([] { SceneManager::Reset(); }), true);
 
@@ -65,12 +84,13 @@ void SceneManager::SetSource(SceneExists exists, SceneBuilder builder) {
 bool SceneManager::Exists(const std::string& name) { return S().exists && S().exists(name); }
 
 bool SceneManager::LoadScene(const std::string& name) {
+    AssertMainThread("SceneManager::LoadScene");
     if (!Exists(name) || !S().builder) {
         Log::Error("scene '" + name + "' is not in the build");
         return false;
     }
     std::string error;
-    auto scene = S().builder(name, [](float) {}, error);
+    auto scene = RunBuilder(S().builder, name, [](float) {}, error);
     if (!scene) {
         Log::Error("scene '" + name + "' failed to load: " + error);
         return false;
@@ -80,6 +100,7 @@ bool SceneManager::LoadScene(const std::string& name) {
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+    AssertMainThread("SceneManager::LoadSceneAsync");
     if (!Exists(name) || !S().builder) {
         Log::Error("scene '" + name + "' is not in the build");
         return nullptr;
@@ -92,7 +113,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
     p->worker = std::thread([raw, builder, name] {
         std::string error;
         auto op = raw->op;
-        auto scene = builder(name, [op](float f) { op->SetProgress(f < 0.9f ? f : 0.9f); }, error);
+        auto scene = RunBuilder(builder, name, [op](float f) { op->SetProgress(f < 0.9f ? f : 0.9f); }, error);
         raw->scene = std::move(scene);
         raw->error = std::move(error);
         if (raw->scene) op->SetProgress(0.9f);
@@ -143,6 +164,16 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
     return out;
 }
 
+size_t SceneManager::LoadedSceneCount() { return (S().survivors ? 1 : 0) + S().scenes.size(); }
+
+Scene* SceneManager::LoadedSceneAt(size_t index) {
+    if (S().survivors) {
+        if (index == 0) return S().survivors.get();
+        --index;
+    }
+    return index < S().scenes.size() ? S().scenes[index].get() : nullptr;
+}
+
 void SceneManager::DontDestroyOnLoad(GameObject* root) {
     if (!root) return;
     if (root->parent()) {
@@ -155,10 +186,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* root) {
     std::unique_ptr<GameObject> owned = from ? from->RemoveRoot(root) : std::unique_ptr<GameObject>(root);
     if (!owned) return;
     // Moving between two live scenes keeps the object active: no lifecycle hooks run.
-    GameObject* g = owned.get();
-    auto& roots = const_cast<std::vector<std::unique_ptr<GameObject>>&>(to->roots());
-    roots.push_back(std::move(owned));
-    g->AttachToScene(to);
+    to->AddRoot(std::move(owned));
 }
 
 Scene* SceneManager::EmptyScene(const std::string& name) {

@@ -39,6 +39,9 @@ public:
 
     static Scene* GetActiveScene();
     static std::vector<Scene*> LoadedScenes();  // survivors' scene first, then load order
+    // The same list without building a vector, for per-frame walks.
+    static size_t LoadedSceneCount();
+    static Scene* LoadedSceneAt(size_t index);  // null out of range
     static void DontDestroyOnLoad(GameObject* root);
     static Scene* EmptyScene(const std::string& name);  // a live, empty active scene (tests, tools)
 

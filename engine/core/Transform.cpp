@@ -1,9 +1,11 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -35,7 +37,10 @@ Transform* Transform::GetChild(int index) const {
 
 int Transform::GetSiblingIndex() const {
     GameObject* p = owner_->parent();
-    if (!p) return 0;
+    if (!p) {
+        Scene* s = owner_->scene();
+        return s ? std::max(0, s->RootIndex(owner_)) : 0;
+    }
     auto& c = p->children();
     for (size_t i = 0; i < c.size(); ++i)
         if (c[i].get() == owner_) return static_cast<int>(i);
@@ -44,11 +49,14 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     GameObject* p = owner_->parent();
-    if (!p) return;
+    if (!p) {
+        // Roots keep an order too: it is the scene's hierarchy order.
+        if (Scene* s = owner_->scene()) s->SetRootIndex(owner_, index);
+        return;
+    }
     auto& c = p->children_;
     int cur = GetSiblingIndex();
-    if (index < 0) index = 0;
-    if (index >= static_cast<int>(c.size())) index = static_cast<int>(c.size()) - 1;
+    index = std::clamp(index, 0, static_cast<int>(c.size()) - 1);
     auto owned = std::move(c[cur]);
     c.erase(c.begin() + cur);
     c.insert(c.begin() + index, std::move(owned));

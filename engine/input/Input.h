@@ -6,9 +6,10 @@
 namespace engine {
 
 // Touch and pointer state for the current step, as applied at the start of the input phase. The mouse acts
-// as finger 0 and the pointer follows finger 0. Button 0 is the primary (finger 0 or left mouse button).
+// as finger 0 and the pointer follows finger 0. Touches are listed by finger id, so finger 0 is touch 0
+// whenever it is down. Button 0 is the primary (finger 0 or left mouse button).
 class Input {
-public:
+  public:
     static int touchCount();
     // Out of range gives a default Touch (and a log line), never undefined memory.
     static Touch GetTouch(int index);

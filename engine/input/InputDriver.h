@@ -7,7 +7,7 @@ namespace engine {
 // phase of the next Engine::Step; so a finger that lands and lifts between two steps is still seen as a
 // tap (Began on one step, Ended on the next). Screen positions are pixels, origin bottom-left.
 class InputDriver {
-public:
+  public:
     static void TouchDown(int finger, Vector2 screenPos);
     static void TouchMove(int finger, Vector2 screenPos);
     static void TouchUp(int finger, Vector2 screenPos);

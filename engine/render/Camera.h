@@ -14,7 +14,7 @@ namespace engine {
 // centre, and fills `rect` (a normalised 0..1 part of the screen). Screen points are float pixels, origin
 // bottom-left, y up. The z of a screen point is kept as the world z and the reverse.
 class Camera : public Component {
-public:
+  public:
     ENGINE_TYPE_NAME(Camera)
 
     float orthographicSize = 5.f;

@@ -1,0 +1,35 @@
+#include "engine/backend/headless/HeadlessBackend.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+void HeadlessBackend::Step() {
+    Engine::Step(Engine::kHeadlessStep);
+}
+
+int HeadlessBackend::Run(int frames) {
+    int done = 0;
+    for (; done < frames && !Application::isQuitting(); ++done) Step();
+    return done;
+}
+
+void HeadlessBackend::RunPaced() {
+    using Clock = std::chrono::steady_clock;
+    const auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Engine::kHeadlessStep));
+    auto next = Clock::now();
+    while (!Application::isQuitting()) {
+        Step();
+        next += step;
+        auto now = Clock::now();
+        if (next < now) next = now;  // after a stall, do not race to catch up
+        std::this_thread::sleep_until(next);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/render/Affine2.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Sprite;
+
+// Turns a sprite into primitives: one quad for an image (or a missing sprite, drawn plain), one
+// primitive per shape for a vector sprite. `unitToScreen` maps the sprite's unit square (0..1, origin
+// bottom-left) to screen pixels.
+class SpriteDraw {
+public:
+    static void Emit(DrawList& list, const DrawList::Source& src, const Sprite* sprite, const Affine2& unitToScreen,
+                     Color tint, float fillAmount, bool flipX, bool flipY);
+    static Color Clamp(Color c);
+    static Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+    // Axis-aligned box around the mapped unit square.
+    static Rect Bounds(const Affine2& unitToScreen);
+    static bool Overlaps(Rect a, Rect b);
+    static void Reset();
+};
+
+}  // namespace engine

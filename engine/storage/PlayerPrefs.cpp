@@ -1,0 +1,138 @@
+#include "engine/storage/PlayerPrefs.h"
+
+#include <fstream>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+#include "engine/storage/AtomicFile.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kFileName = "prefs.json";
+
+struct PrefsState {
+    std::mutex mutex;
+    std::optional<std::string> loadedFrom;  // the file the cache mirrors; none = not read yet
+    std::map<std::string, int, std::less<>> values;
+};
+PrefsState& S() {
+    static PrefsState s;
+    return s;
+}
+const bool g_registered = (StaticReset::Register([] { PlayerPrefs::Reset(); }), true);
+
+std::string FilePath() {
+    return Application::persistentDataPath() + "/" + kFileName;
+}
+
+void LoadFrom(PrefsState& s, const std::string& path) {
+    s.values.clear();
+    s.loadedFrom = path;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return;  // first run
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in);
+    } catch (const std::exception&) {
+        Log::Warning(std::string("PlayerPrefs: ") + kFileName +
+                     " is not valid JSON; starting with no preferences");
+        return;
+    }
+    if (!doc.is_object()) {
+        Log::Warning(std::string("PlayerPrefs: ") + kFileName +
+                     " holds no object; starting with no preferences");
+        return;
+    }
+    int skipped = 0;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const auto& v = it.value();
+        bool fits = v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                    v.get<int64_t>() <= std::numeric_limits<int>::max();
+        if (v.is_number_unsigned()) fits = v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max());
+        if (fits)
+            s.values[it.key()] = v.get<int>();
+        else
+            ++skipped;
+    }
+    if (skipped > 0)
+        Log::Warning("PlayerPrefs: skipped " + std::to_string(skipped) + " entries of " + kFileName +
+                     " that are not integers");
+}
+
+// The cache follows the data folder: a folder changed since the last read is read afresh.
+PrefsState& Loaded() {
+    (void)g_registered;
+    auto& s = S();
+    auto path = FilePath();
+    if (s.loadedFrom != path) LoadFrom(s, path);
+    return s;
+}
+
+void WriteOut(const PrefsState& s) {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [k, v] : s.values) doc[k] = v;
+    // Keys are game code's own, but a stray invalid UTF-8 byte must not stop the others being saved.
+    std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    auto err = AtomicFile::Write(*s.loadedFrom, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    if (!err.empty()) Log::Error(std::string("PlayerPrefs: could not write ") + kFileName + ": " + err);
+}
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    std::lock_guard lock(S().mutex);
+    auto& s = Loaded();
+    auto it = s.values.find(key);
+    return it == s.values.end() ? defaultValue : it->second;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    std::lock_guard lock(S().mutex);
+    auto& s = Loaded();
+    auto it = s.values.find(key);
+    if (it != s.values.end() && it->second == value) return;
+    s.values[std::string(key)] = value;
+    WriteOut(s);
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    std::lock_guard lock(S().mutex);
+    return Loaded().values.count(key) > 0;
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    std::lock_guard lock(S().mutex);
+    auto& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    WriteOut(s);
+}
+
+void PlayerPrefs::DeleteAll() {
+    std::lock_guard lock(S().mutex);
+    auto& s = Loaded();
+    s.values.clear();
+    WriteOut(s);
+}
+
+void PlayerPrefs::Save() {
+    std::lock_guard lock(S().mutex);
+    WriteOut(Loaded());
+}
+
+void PlayerPrefs::Reset() {
+    std::lock_guard lock(S().mutex);
+    S().loadedFrom.reset();
+    S().values.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "game/foundation/SaveManager.h"
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/storage/SecureFileStore.h"
+#include "game/foundation/ChapterData.h"
+#include "game/foundation/GameData.h"
+#include "game/foundation/Log.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(SaveManager);
+
+void SaveManager::Save(std::shared_ptr<ChapterData> data) {
+    std::string name = data ? data->strChapterDataNameFile() : std::string();
+    EnqueueSave(std::move(data), std::move(name));
+}
+
+void SaveManager::Save(std::shared_ptr<GameData> data) {
+    EnqueueSave(std::move(data), GameData::kFileName);
+}
+
+void SaveManager::Enqueue(PendingWrite write) {
+    saveQueue.push_back(std::move(write));
+    Log::Info("saveQueue: " + std::to_string(saveQueue.size()));
+    if (!isSaving) StartRoutine(ProcessSaveQueue());
+}
+
+void SaveManager::DropPending(std::string_view fileName) {
+    std::erase_if(saveQueue, [&](const PendingWrite& w) { return w.fileName == fileName; });
+}
+
+// Routines stop with their host; a queue left marked busy would never be drained again.
+void SaveManager::OnDisable() {
+    isSaving = false;
+}
+
+engine::Routine SaveManager::ProcessSaveQueue() {
+    isSaving = true;
+    while (!saveQueue.empty()) {
+        PendingWrite next = std::move(saveQueue.front());
+        saveQueue.pop_front();
+        engine::Routine write = IeWriteData(std::move(next));
+        co_await write;
+    }
+    isSaving = false;
+}
+
+engine::Routine SaveManager::IeWriteData(PendingWrite write) {
+    if (!write.data) {
+        Log::Info("❌ Error: Data to save is null!");
+        co_return;
+    }
+    WriteNow(write);
+    engine::NextFrame frame;
+    co_await frame;
+}
+
+void SaveManager::WriteNow(const PendingWrite& write) {
+    try {
+        std::string text = write.serialize();
+        std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+        if (!engine::SecureFileStore::WriteAllBytes(write.fileName, bytes)) {
+            Log::Info("❌ Unexpected error while writing data: the store refused to write '" + write.fileName +
+                      "'");
+            // A lost save must be visible without the debug switch.
+            engine::Log::Error("save: '" + write.fileName + "' was not written");
+            return;
+        }
+        Log::Info("🔒 Data saved successfully! File: " + write.fileName);
+    } catch (const std::exception& e) {
+        Log::Info(std::string("❌ Unexpected error while writing data: ") + e.what());
+        engine::Log::Error("save: '" + write.fileName + "' was not written");
+    }
+}
+
+std::optional<std::string> SaveManager::ReadRecordText(const std::string& fileName) {
+    if (fileName.empty()) {
+        Log::Info("❌ Error: File name is empty!");
+        return std::nullopt;
+    }
+    if (!engine::SecureFileStore::Exists(fileName)) {
+        Log::Info("❌ File " + fileName + " does not exist!");
+        return std::nullopt;
+    }
+    std::optional<std::vector<uint8_t>> bytes = engine::SecureFileStore::ReadAllBytes(fileName);
+    if (!bytes) {
+        Log::Info("❌ Error while reading data: the file does not open");
+        KeepUnreadable(fileName, "it does not open: damaged, cut short or sealed with another key");
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+void SaveManager::ReadFailed(const std::string& fileName, const std::string& error) {
+    Log::Info("❌ Error while reading data: " + error);
+    KeepUnreadable(fileName, error);
+}
+
+void SaveManager::ReadSucceeded(const std::string& fileName) {
+    Log::Info("✅ Read data successful! File: " + fileName);
+}
+
+void SaveManager::KeepUnreadable(const std::string& fileName, const std::string& reason) {
+    const std::string aside = BadFileName(fileName);
+    if (engine::SecureFileStore::KeepAside(fileName, aside))
+        engine::Log::Warning("save: '" + fileName + "' is unreadable (" + reason + "); kept as '" + aside +
+                             "', starting a fresh record");
+    else
+        engine::Log::Warning("save: '" + fileName + "' is unreadable (" + reason +
+                             ") and could not be kept aside; starting a fresh record");
+}
+
+}  // namespace game

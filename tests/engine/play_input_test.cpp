@@ -1,0 +1,154 @@
+// Scripted input from play scripts: taps on objects through the deciding camera, press-drag-release,
+// swipes, the back key, pause, and gestures used out of order.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerHandler.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/play/PlayRunner.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+
+using engine::PlayRunner;
+using engine::PlayScript;
+using engine::SceneManager;
+
+namespace {
+struct Recorder : engine::Component, engine::PointerHandler {
+    int down = 0, drags = 0, up = 0, clicks = 0, backs = 0;
+    std::vector<bool> pauses;
+    engine::Vector3 downAt;
+    void OnMouseDown() override {
+        ++down;
+        downAt = engine::Input::mousePosition();
+    }
+    void OnMouseDrag() override { ++drags; }
+    void OnMouseUp() override { ++up; }
+    void OnMouseUpAsButton() override { ++clicks; }
+    void Update() override { backs += engine::Input::backKeyDown() ? 1 : 0; }
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+}  // namespace
+
+class PlayInputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Engine::Reset();
+        engine::Log::SetEcho(false);
+        SceneManager::EmptyScene("Room");
+        // 1280x720 screen, 10 world units high: 72 pixels a unit, world origin at the screen centre.
+        SceneManager::CreateGameObject("Cam")->AddComponent<engine::Camera>();
+        door = SceneManager::CreateGameObject("Door");
+        door->transform().position({2, 1, 0});
+        door->AddComponent<engine::BoxCollider2D>();
+        rec = door->AddComponent<Recorder>();
+        SceneManager::CreateGameObject("Far")->transform().position({100, 0, 0});
+        SceneManager::Find("Far")->AddComponent<engine::BoxCollider2D>();
+        SceneManager::CreateGameObject("Bare");
+    }
+    void TearDown() override {
+        engine::Engine::Reset();
+        engine::Log::SetEcho(true);
+    }
+    std::string Run(const std::string& text) {
+        PlayScript script;
+        std::string error;
+        if (!PlayScript::Parse(text, "in.play", script, error)) return error;
+        std::ostringstream out;
+        PlayRunner runner(std::move(script), {}, &out);
+        bool ok = runner.Run();
+        frames = runner.framesStepped();
+        return ok ? "" : runner.error();
+    }
+    engine::GameObject* door = nullptr;
+    Recorder* rec = nullptr;
+    int frames = 0;
+};
+
+TEST_F(PlayInputTest, TapObjectHitsTheColliderCentreWhereTheCameraShowsIt) {
+    ASSERT_EQ(Run("tap-object Door"), "");
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(rec->down, 1);
+    EXPECT_EQ(rec->clicks, 1);
+    EXPECT_FLOAT_EQ(rec->downAt.x, 640 + 2 * 72);
+    EXPECT_FLOAT_EQ(rec->downAt.y, 360 + 1 * 72);
+}
+
+TEST_F(PlayInputTest, TapObjectFollowsACameraThatHasMoved) {
+    SceneManager::Find("Cam")->transform().position({2, 1, 0});
+    ASSERT_EQ(Run("tap-object Door"), "");
+    EXPECT_FLOAT_EQ(rec->downAt.x, 640);
+    EXPECT_FLOAT_EQ(rec->downAt.y, 360);
+    EXPECT_EQ(Run("tap 100 100"), "");
+    EXPECT_EQ(rec->down, 1) << "a tap away from the door does not reach it";
+}
+
+TEST_F(PlayInputTest, TapObjectOnAUIElementHitsTheCentreOfItsRect) {
+    auto* rt = SceneManager::CreateGameObject("Play")->AddComponent<engine::RectTransform>();
+    rt->anchoredPosition = {100, 50};
+    rt->sizeDelta = {200, 100};
+    ASSERT_EQ(Run("tap-object Play"), "");
+    EXPECT_FLOAT_EQ(engine::Input::mousePosition().x, 640 + 100);
+    EXPECT_FLOAT_EQ(engine::Input::mousePosition().y, 360 + 50);
+}
+
+TEST_F(PlayInputTest, ObjectsThatCannotBeAimedAtAreErrors) {
+    door->SetActive(false);
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap-object Door", "in.play:1: 'Door' is inactive"},
+        {"tap-object Far", "in.play:1: 'Far' is not in view of any camera"},
+        {"tap-object Bare", "in.play:1: 'Bare' has no collider or UI rect to aim at"},
+        {"press Nowhere", "in.play:1: no object at 'Nowhere'"},
+    };
+    for (const auto& [text, error] : cases) EXPECT_EQ(Run(text), error) << text;
+}
+
+TEST_F(PlayInputTest, PressDragReleaseMovesOverSeveralFrames) {
+    ASSERT_EQ(Run("press Door\ndrag 100 100\nrelease"), "");
+    EXPECT_EQ(rec->down, 1);
+    EXPECT_GE(rec->drags, 10);
+    EXPECT_EQ(rec->up, 1);
+    EXPECT_EQ(rec->clicks, 0) << "released away from the door";
+    EXPECT_EQ(engine::Input::mousePosition().x, 100);
+
+    ASSERT_EQ(Run("press 10 10\nrelease Door"), "");
+    EXPECT_EQ(rec->down, 1) << "a press beside the door does not press it";
+}
+
+TEST_F(PlayInputTest, SwipeGoesDownMovesAndLifts) {
+    ASSERT_EQ(Run("swipe 100 100 300 200"), "");
+    EXPECT_EQ(frames, 12);
+    EXPECT_FLOAT_EQ(engine::Input::mousePosition().x, 300);
+    EXPECT_FLOAT_EQ(engine::Input::mousePosition().y, 200);
+    EXPECT_FALSE(engine::Input::GetMouseButton(0));
+}
+
+TEST_F(PlayInputTest, GesturesOutOfOrderAndBadPointsFailTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"release", "in.play:1: release without a press before it"},
+        {"drag 1 1", "in.play:1: drag without a press before it"},
+        {"press 1 1\npress 2 2", "in.play:2: press while the finger is still pressed; release it first"},
+        {"press 1 1\ntap 2 2", "in.play:2: tap while the finger is still pressed"},
+        {"tap 5000 1", "in.play:1: the point (5000, 1) is off the 1280x720 screen"},
+        {"tap a 1", "in.play:1: a screen point is two numbers, not 'a 1'"},
+        {"press 1 2 3", "in.play:1: wrong number of arguments to 'press'; usage: press X Y|PATH"},
+        {"key front", "in.play:1: key knows only 'back', not 'front'"},
+    };
+    for (const auto& [text, error] : cases) {
+        engine::Engine::Reset();
+        EXPECT_EQ(Run(text).rfind(error, 0), 0u) << text << " -> " << Run(text);
+    }
+}
+
+TEST_F(PlayInputTest, BackKeyAndPauseReachComponents) {
+    ASSERT_EQ(Run("key back\npause\nframes 2\nresume"), "");
+    EXPECT_EQ(rec->backs, 1);
+    EXPECT_EQ(rec->pauses, (std::vector<bool>{true, false}));
+}

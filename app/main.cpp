@@ -2,12 +2,14 @@
 // and runs the game (or a play script) until it is done.
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/content/ContentMount.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -98,6 +100,18 @@ int main(int argc, char** argv) {
     const int width = Settings::GetInt("window.width", 1280), height = Settings::GetInt("window.height", 720);
     if (width > 0 && height > 0) Screen::SetSize(width, height);
 
+    // The window (and its sound device) comes first, so the launch scene wakes up at the real screen size.
+    std::unique_ptr<SdlBackend> window;
+    if (!opt.headless) {
+        SdlBackend::Options wo;
+        if (width > 0 && height > 0) {
+            wo.width = width;
+            wo.height = height;
+        }
+        window = SdlBackend::Open(wo, error);
+        if (!window) return Fail(error + " (--headless runs the game without a window)");
+    }
+
     MountContent(Application::contentPath());
     if (opt.seed) Random::InitState(*opt.seed);
     const std::string launch = Settings::GetString("launchScene", "Menu");
@@ -106,13 +120,20 @@ int main(int argc, char** argv) {
         return Fail("the launch scene '" + launch + "' did not load" + LastLogLine(mark));
 
     if (!opt.playFile.empty()) {
-        PlayRunner runner(std::move(script), HeadlessBackend::Step);
+        PlayRunner::Stepper step = HeadlessBackend::Step;
+        if (window) step = [&window] { window->Step(); };
+        PlayRunner runner(std::move(script), step);
         if (!runner.Run()) return Fail(runner.error());
         if (!opt.quiet)
             std::fprintf(stderr, "escape: %s passed in %d frames\n", opt.playFile.c_str(),
                          runner.framesStepped());
+    } else if (opt.frames && window) {
+        window->Run(*opt.frames);
+        if (!opt.screenshot.empty() && !window->Screenshot(opt.screenshot, error)) return Fail(error);
     } else if (opt.frames) {
         HeadlessBackend::Run(*opt.frames);
+    } else if (window) {
+        window->RunUntilQuit();
     } else {
         HeadlessBackend::RunPaced();
     }

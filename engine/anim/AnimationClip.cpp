@@ -15,7 +15,8 @@ void AnimationClip::VisitFields(FieldVisitor& v) {
 
 void AnimationClip::OnLoaded() {
     for (auto& c : curves) c.Sort();
-    std::stable_sort(events.begin(), events.end(), [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
 }
 
 float AnimationClip::length() const {

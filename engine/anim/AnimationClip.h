@@ -11,7 +11,7 @@ namespace engine {
 // Keyed curves over the animator's object and its children, with named events. A duration of 0 (or none)
 // means "up to the last key or event".
 class AnimationClip : public Asset {
-public:
+  public:
     ENGINE_TYPE_NAME(AnimationClip)
 
     float duration = 0;

@@ -22,10 +22,9 @@ LiveSet<Animator>& Live() {
     static LiveSet<Animator> live;
     return live;
 }
-const bool g_registered = (StaticReset::Register([] { Live().Clear(); }),
-                           Engine::AddHook(Engine::Phase::LateUpdate, 110, "anim.animators",
-                                           [] { Animator::AdvanceAll(); }),
-                           true);
+const bool g_registered =
+    (StaticReset::Register([] { Live().Clear(); }),
+     Engine::AddHook(Engine::Phase::LateUpdate, 110, "anim.animators", [] { Animator::AdvanceAll(); }), true);
 const std::string kNone;
 // A clip played forever in one frame must not spin: past this many passes the rest are dropped.
 constexpr int kMaxPassesPerFrame = 64;
@@ -49,7 +48,9 @@ Component* Animator::CloneInto(GameObject& target) const {
     return target.AddComponent(std::move(copy));
 }
 
-const AnimatorGraph& Animator::activeGraph() const { return controller ? controller->graph : graph; }
+const AnimatorGraph& Animator::activeGraph() const {
+    return controller ? controller->graph : graph;
+}
 
 void Animator::OnEnable() {
     (void)g_registered;
@@ -57,7 +58,9 @@ void Animator::OnEnable() {
     if (restartPending_ || !keepStateOnDisable) Restart();
 }
 
-void Animator::OnDisable() { Live().Remove(this); }
+void Animator::OnDisable() {
+    Live().Remove(this);
+}
 
 void Animator::Restart() {
     restartPending_ = false;
@@ -139,7 +142,8 @@ bool Animator::TakeTransition(bool exitTimeOnly) {
         if (!Condition(t)) continue;
         const int to = g.FindState(t.to);
         if (to < 0) {
-            Warn("to:" + t.to, "Animator: transition to unknown state '" + t.to + "' at '" + gameObject()->Path() + "'");
+            Warn("to:" + t.to,
+                 "Animator: transition to unknown state '" + t.to + "' at '" + gameObject()->Path() + "'");
             continue;
         }
         Enter(to);

@@ -20,7 +20,7 @@ class AnimatorController;
 // ReceiveInvoke(function) on every component of the object, once per pass of the clip. Nothing advances
 // while the object is inactive.
 class Animator : public Component {
-public:
+  public:
     ENGINE_TYPE_NAME(Animator)
 
     AnimatorController* controller = nullptr;  // when set, its graph is used instead of `graph`
@@ -51,7 +51,7 @@ public:
     // Engine side: advance every live animator.
     static void AdvanceAll();
 
-private:
+  private:
     void Restart();
     void Enter(int state);
     void Advance(float dt);
@@ -63,8 +63,8 @@ private:
 
     std::vector<std::pair<std::string, bool>> flags_;
     int state_ = -1;
-    float time_ = 0;     // within the current pass
-    float elapsed_ = 0;  // since the state was entered
+    float time_ = 0;      // within the current pass
+    float elapsed_ = 0;   // since the state was entered
     bool fresh_ = false;  // entered and not yet shown: events at the start time fire on the next advance
     int enterFrame_ = -1;
     uint64_t generation_ = 0;

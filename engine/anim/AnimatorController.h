@@ -7,7 +7,7 @@ namespace engine {
 
 // A state graph shared by every animator that names it.
 class AnimatorController : public Asset {
-public:
+  public:
     ENGINE_TYPE_NAME(AnimatorController)
 
     AnimatorGraph graph;

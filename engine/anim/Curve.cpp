@@ -15,17 +15,21 @@ Color LerpColor(const Color& a, const Color& b, float t) {
 }  // namespace
 
 void Curve::Sort() {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
-float Curve::endTime() const { return keys.empty() ? 0.f : keys.back().time; }
+float Curve::endTime() const {
+    return keys.empty() ? 0.f : keys.back().time;
+}
 
 Keyframe Curve::Sample(float t) const {
     if (keys.empty()) return {};
     if (t <= keys.front().time) return keys.front();
     if (t >= keys.back().time) return keys.back();
     // First key after t; the one before it holds the stepped members.
-    auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     Keyframe out = a;
@@ -45,11 +49,20 @@ bool Curve::Apply(GameObject& object, float t, std::string& error) const {
     }
     const Keyframe k = Sample(t);
     switch (channel) {
-        case Channel::Position: object.transform().localPosition(k.vector); return true;
-        case Channel::Rotation: object.transform().localRotationZ(k.value); return true;
-        case Channel::Scale: object.transform().localScale(k.vector); return true;
-        case Channel::Active: object.SetActive(k.flag); return true;
-        case Channel::Field: break;
+        case Channel::Position:
+            object.transform().localPosition(k.vector);
+            return true;
+        case Channel::Rotation:
+            object.transform().localRotationZ(k.value);
+            return true;
+        case Channel::Scale:
+            object.transform().localScale(k.vector);
+            return true;
+        case Channel::Active:
+            object.SetActive(k.flag);
+            return true;
+        case Channel::Field:
+            break;
     }
     for (auto& c : object.components()) {
         if (c->pendingDestroy_ || c->TypeName() != component) continue;

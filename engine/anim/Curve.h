@@ -43,6 +43,7 @@ struct Curve {
 
 }  // namespace engine
 
-ENGINE_ENUM(engine::Curve::Channel, {"Position", 0}, {"Rotation", 1}, {"Scale", 2}, {"Active", 3}, {"Field", 4})
+ENGINE_ENUM(engine::Curve::Channel, {"Position", 0}, {"Rotation", 1}, {"Scale", 2}, {"Active", 3},
+            {"Field", 4})
 ENGINE_ENUM(engine::Curve::Kind, {"Float", 0}, {"Int", 1}, {"Bool", 2}, {"String", 3}, {"Color", 4},
             {"Alpha", 5}, {"Vector2", 6}, {"Vector3", 7}, {"Asset", 8})

@@ -23,10 +23,9 @@ LiveSet<Director>& Live() {
     static LiveSet<Director> live;
     return live;
 }
-const bool g_registered = (StaticReset::Register([] { Live().Clear(); }),
-                           Engine::AddHook(Engine::Phase::LateUpdate, 100, "anim.directors",
-                                           [] { Director::AdvanceAll(); }),
-                           true);
+const bool g_registered =
+    (StaticReset::Register([] { Live().Clear(); }),
+     Engine::AddHook(Engine::Phase::LateUpdate, 100, "anim.directors", [] { Director::AdvanceAll(); }), true);
 // A short looping film on a long frame must not spin: past this many passes the rest are dropped.
 constexpr int kMaxPassesPerFrame = 64;
 }  // namespace
@@ -52,16 +51,24 @@ void Director::Awake() {
     if (playOnAwake) Play();
 }
 
-void Director::OnEnable() { Live().Add(this); }
-void Director::OnDisable() { Live().Remove(this); }
+void Director::OnEnable() {
+    Live().Add(this);
+}
+void Director::OnDisable() {
+    Live().Remove(this);
+}
 
-std::string Director::Where() const { return gameObject() ? gameObject()->Path() : std::string("?"); }
+std::string Director::Where() const {
+    return gameObject() ? gameObject()->Path() : std::string("?");
+}
 
 void Director::Warn(const std::string& key, const std::string& line) {
     if (warned_.insert(key).second) Log::Warning(line);
 }
 
-double Director::duration() const { return film ? film->length() : 0.0; }
+double Director::duration() const {
+    return film ? film->length() : 0.0;
+}
 
 void Director::time(double seconds) {
     const double len = duration();
@@ -124,13 +131,15 @@ GameObject* Director::Resolve(const std::string& target, const char* what, size_
     for (auto& b : bindings)
         if (b.track == target) {
             if (b.target) return b.target.get();
-            Warn(std::string("binding:") + target, "Director: binding '" + target + "' has no object at '" + Where() + "'");
+            Warn(std::string("binding:") + target,
+                 "Director: binding '" + target + "' has no object at '" + Where() + "'");
             return nullptr;
         }
     if (target.empty()) return gameObject();
     if (Transform* t = transform().Find(target)) return t->gameObject();
-    Warn(std::string(what) + std::to_string(index),
-         "Director: film '" + film->id() + "' " + what + " target '" + target + "' not found from '" + Where() + "'");
+    Warn(std::string(what) + std::to_string(index), "Director: film '" + film->id() + "' " + what +
+                                                        " target '" + target + "' not found from '" +
+                                                        Where() + "'");
     return nullptr;
 }
 
@@ -147,8 +156,8 @@ void Director::Evaluate() {
         GameObject* o = Resolve(c.target, "curve", i);
         std::string error;
         if (o && !c.Apply(*o, t, error))
-            Warn("apply" + std::to_string(i), "Director: film '" + film->id() + "' curve on '" + c.target + "' at '" +
-                                                  Where() + "': " + error);
+            Warn("apply" + std::to_string(i), "Director: film '" + film->id() + "' curve on '" + c.target +
+                                                  "' at '" + Where() + "': " + error);
     }
 }
 
@@ -172,8 +181,8 @@ bool Director::Fire(double from, double to, bool inclusive) {
             if (!o) continue;
             auto* source = o->GetComponent<AudioSource>();
             if (!source) {
-                Warn("nosource" + std::to_string(index), "Director: no AudioSource on '" + o->Path() + "' for film '" +
-                                                             film->id() + "'");
+                Warn("nosource" + std::to_string(index),
+                     "Director: no AudioSource on '" + o->Path() + "' for film '" + film->id() + "'");
                 continue;
             }
             if (cue.oneShot) {
@@ -195,7 +204,8 @@ bool Director::Fire(double from, double to, bool inclusive) {
             for (auto& c : targets)
                 if (c) c->ReceiveInvoke(name);
         }
-        if (!self || !isActiveAndEnabled() || generation_ != gen || state_ != PlayState::Playing) return false;
+        if (!self || !isActiveAndEnabled() || generation_ != gen || state_ != PlayState::Playing)
+            return false;
     }
     return true;
 }

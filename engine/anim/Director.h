@@ -16,7 +16,8 @@ class AudioSource;
 class Film;
 
 // Plays a film on its object and the objects its tracks name. States Stopped, Playing, Paused:
-// - Play from Stopped starts at the current time (from 0 when that is at or past the end), shows that frame at
+// - Play from Stopped starts at the current time (from 0 when that is at or past the end), shows that frame
+// at
 //   once and raises `played`; from Paused it resumes; while Playing it does nothing.
 // - Pause (Playing only) raises `paused`; Resume (Paused only) raises `played`; Stop from Playing or Paused
 //   raises `stopped`, keeps the time and the frame shown; Stop from Stopped raises nothing.
@@ -26,7 +27,7 @@ class Film;
 // `updateMode` is Unscaled, and only while the object is active. Audio cues and signals fire while playing,
 // once per pass; Evaluate and setting the time apply activation and curves only.
 class Director : public Component {
-public:
+  public:
     ENGINE_TYPE_NAME(Director)
 
     enum class PlayState { Stopped, Playing, Paused };
@@ -62,7 +63,7 @@ public:
     // Engine side: advance every live director.
     static void AdvanceAll();
 
-private:
+  private:
     void Advance(double dt);
     bool Fire(double from, double to, bool inclusive);
     void Finish();

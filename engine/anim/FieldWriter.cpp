@@ -135,12 +135,13 @@ void FieldWriter::ComponentRef(std::string_view name, const std::type_info& /*ty
     if (Match(name)) Refuse("a component reference");
 }
 
-void FieldWriter::AssetRef(std::string_view name, const std::type_info& /*type*/, std::function<Asset*()> /*get*/,
-                           std::function<bool(Asset*)> set) {
+void FieldWriter::AssetRef(std::string_view name, const std::type_info& /*type*/,
+                           std::function<Asset*()> /*get*/, std::function<bool(Asset*)> set) {
     if (!Match(name)) return;
     if (kind_ != Curve::Kind::Asset) return Refuse("an asset");
     if (!set(value_.asset)) {
-        error_ = "field '" + field_ + "' cannot hold asset '" + (value_.asset ? value_.asset->id() : "") + "'";
+        error_ =
+            "field '" + field_ + "' cannot hold asset '" + (value_.asset ? value_.asset->id() : "") + "'";
         return;
     }
     written_ = true;

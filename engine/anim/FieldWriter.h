@@ -13,7 +13,7 @@ namespace engine {
 // knowing the component types. Numbers convert between int, float and double; an Int or String key can set
 // an enum (by value or by name); Alpha sets only a colour's alpha.
 class FieldWriter : public FieldVisitor {
-public:
+  public:
     FieldWriter(std::string_view field, Curve::Kind kind, const Keyframe& value)
         : field_(field), kind_(kind), value_(value) {}
 
@@ -46,7 +46,7 @@ public:
     bool BeginObject(std::string_view) override { return false; }
     void EndObject() override {}
 
-private:
+  private:
     bool Match(std::string_view name);
     void Refuse(const char* fieldType);
 

@@ -17,7 +17,8 @@ void Film::VisitFields(FieldVisitor& v) {
 
 void Film::OnLoaded() {
     for (auto& c : curves) c.Sort();
-    std::stable_sort(audio.begin(), audio.end(), [](const AudioCue& a, const AudioCue& b) { return a.time < b.time; });
+    std::stable_sort(audio.begin(), audio.end(),
+                     [](const AudioCue& a, const AudioCue& b) { return a.time < b.time; });
     std::stable_sort(signals.begin(), signals.end(),
                      [](const FilmSignal& a, const FilmSignal& b) { return a.time < b.time; });
 }

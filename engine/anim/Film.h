@@ -16,7 +16,7 @@ namespace engine {
 // The end mode says what a director does at the end: stop there, hold the last frame while still playing,
 // or loop.
 class Film : public Asset {
-public:
+  public:
     ENGINE_TYPE_NAME(Film)
 
     enum class EndMode { Stop, Hold, Loop };

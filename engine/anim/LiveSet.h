@@ -8,7 +8,7 @@ namespace engine {
 // The enabled components of one type that a frame hook advances, in the order they were enabled.
 template <class T>
 class LiveSet {
-public:
+  public:
     void Add(T* t) {
         Remove(t);
         items_.push_back(Ref<T>(t));
@@ -27,7 +27,7 @@ public:
     void Clear() { items_.clear(); }
     size_t size() const { return items_.size(); }
 
-private:
+  private:
     std::vector<Ref<T>> items_;
 };
 

@@ -21,12 +21,14 @@ LiveSet<ParticleSystem>& Live() {
     static LiveSet<ParticleSystem> live;
     return live;
 }
-const bool g_registered = (StaticReset::Register([] { Live().Clear(); }),
-                           Engine::AddHook(Engine::Phase::LateUpdate, 120, "anim.particles",
-                                           [] { ParticleSystem::AdvanceAll(); }),
-                           true);
+const bool g_registered =
+    (StaticReset::Register([] { Live().Clear(); }),
+     Engine::AddHook(Engine::Phase::LateUpdate, 120, "anim.particles", [] { ParticleSystem::AdvanceAll(); }),
+     true);
 constexpr int kHardMaxParticles = 10000;
-float Finite(float x, float fallback) { return std::isfinite(x) ? x : fallback; }
+float Finite(float x, float fallback) {
+    return std::isfinite(x) ? x : fallback;
+}
 Color Mix(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }

@@ -17,7 +17,7 @@ namespace engine {
 // and size over its lifetime. The same seed gives the same particles on every Play. isPlaying turns false on
 // Stop, or once a run that does not loop has emitted everything and its last particle has died.
 class ParticleSystem : public Component {
-public:
+  public:
     ENGINE_TYPE_NAME(ParticleSystem)
 
     bool playOnAwake = false;
@@ -54,7 +54,7 @@ public:
     // Engine side: advance every live system.
     static void AdvanceAll();
 
-private:
+  private:
     void Advance(float dt);
     void Emit();
     float Next01();

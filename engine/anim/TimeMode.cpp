@@ -4,6 +4,8 @@
 
 namespace engine {
 
-float DeltaFor(TimeMode mode) { return mode == TimeMode::Unscaled ? Time::unscaledDeltaTime() : Time::deltaTime(); }
+float DeltaFor(TimeMode mode) {
+    return mode == TimeMode::Unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
+}
 
 }  // namespace engine

@@ -102,7 +102,8 @@ void AudioClip::Measure() const {
         return;
     }
     if (!SafeName(file_)) {
-        Log::Error("AudioClip " + Label() + ": refused file name '" + file_ + "' (must stay inside content/audio)");
+        Log::Error("AudioClip " + Label() + ": refused file name '" + file_ +
+                   "' (must stay inside content/audio)");
         return;
     }
     const std::string ext = Extension(file_);
@@ -133,6 +134,8 @@ void AudioClip::Measure() const {
     }
 }
 
-std::string AudioClip::Label() const { return "'" + (id().empty() ? name() : id()) + "'"; }
+std::string AudioClip::Label() const {
+    return "'" + (id().empty() ? name() : id()) + "'";
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 // decodes no file: a WAV file's length comes from its header, an OGG file's from the "length" field.
 // Synthesised clips render to 44.1 kHz mono PCM on first use.
 class AudioClip : public Asset {
-public:
+  public:
     ENGINE_TYPE_NAME(AudioClip)
 
     static constexpr int kSampleRate = 44100;
@@ -35,7 +35,7 @@ public:
     // Samples of a synthesised clip; empty for a file clip.
     const std::vector<int16_t>& pcm() const;
 
-private:
+  private:
     void Measure() const;
     std::string Label() const;
 

@@ -28,14 +28,22 @@ constexpr size_t kMaxRecording = 100000;
 
 const char* ToString(AudioEventKind kind) {
     switch (kind) {
-        case AudioEventKind::Play: return "play";
-        case AudioEventKind::OneShot: return "oneshot";
-        case AudioEventKind::Stop: return "stop";
-        case AudioEventKind::Pause: return "pause";
-        case AudioEventKind::UnPause: return "unpause";
-        case AudioEventKind::Volume: return "volume";
-        case AudioEventKind::Mute: return "mute";
-        case AudioEventKind::Loop: return "loop";
+        case AudioEventKind::Play:
+            return "play";
+        case AudioEventKind::OneShot:
+            return "oneshot";
+        case AudioEventKind::Stop:
+            return "stop";
+        case AudioEventKind::Pause:
+            return "pause";
+        case AudioEventKind::UnPause:
+            return "unpause";
+        case AudioEventKind::Volume:
+            return "volume";
+        case AudioEventKind::Mute:
+            return "mute";
+        case AudioEventKind::Loop:
+            return "loop";
     }
     return "?";
 }
@@ -51,20 +59,27 @@ void AudioDevice::Install(std::unique_ptr<AudioDevice> device) {
     ++S().generation;
 }
 
-uint32_t AudioDevice::Generation() { return S().generation; }
+uint32_t AudioDevice::Generation() {
+    return S().generation;
+}
 
 void AudioDevice::Send(const AudioCommand& command) {
     auto& rec = S().recording;
     // A long run keeps its recent history rather than growing without bound.
     if (rec.size() >= kMaxRecording) rec.erase(rec.begin(), rec.begin() + kMaxRecording / 2);
-    std::string clip = command.clip ? (command.clip->id().empty() ? command.clip->name() : command.clip->id()) : "";
-    rec.push_back(AudioEvent{Time::frameCount(), command.source, std::move(clip), command.kind, command.volume,
-                             command.loop, command.mute});
+    std::string clip =
+        command.clip ? (command.clip->id().empty() ? command.clip->name() : command.clip->id()) : "";
+    rec.push_back(AudioEvent{Time::frameCount(), command.source, std::move(clip), command.kind,
+                             command.volume, command.loop, command.mute});
     Current().Submit(command);
 }
 
-const std::vector<AudioEvent>& AudioDevice::Recording() { return S().recording; }
+const std::vector<AudioEvent>& AudioDevice::Recording() {
+    return S().recording;
+}
 
-void AudioDevice::ClearRecording() { S().recording.clear(); }
+void AudioDevice::ClearRecording() {
+    S().recording.clear();
+}
 
 }  // namespace engine

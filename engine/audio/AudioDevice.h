@@ -13,7 +13,7 @@ namespace engine {
 // AudioClip::pcm() or its file from AudioClip::filePath(). Whatever device is installed, every command is
 // recorded first, so tests and play scripts can check what played.
 class AudioDevice {
-public:
+  public:
     using Voice = uint32_t;
 
     virtual ~AudioDevice() = default;

@@ -16,7 +16,9 @@ ListenerState g_listener;
 const bool g_registered = (StaticReset::Register([] { g_listener = ListenerState{}; }), true);
 }  // namespace
 
-float AudioListener::volume() { return g_listener.volume; }
+float AudioListener::volume() {
+    return g_listener.volume;
+}
 
 void AudioListener::volume(float value) {
     (void)g_registered;
@@ -24,7 +26,9 @@ void AudioListener::volume(float value) {
     AudioDevice::Current().SetListener(g_listener.volume, g_listener.paused);
 }
 
-bool AudioListener::pause() { return g_listener.paused; }
+bool AudioListener::pause() {
+    return g_listener.paused;
+}
 
 void AudioListener::pause(bool value) {
     g_listener.paused = value;

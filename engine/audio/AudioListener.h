@@ -4,7 +4,7 @@ namespace engine {
 
 // The one listener: a master volume over every source and a pause that holds every source where it is.
 class AudioListener {
-public:
+  public:
     static float volume();
     static void volume(float value);  // clamped to 0..1
     static bool pause();

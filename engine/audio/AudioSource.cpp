@@ -23,10 +23,10 @@ LiveSet<AudioSource>& Live() {
     static LiveSet<AudioSource> live;
     return live;
 }
-const bool g_registered = (StaticReset::Register([] { Live().Clear(); }),
-                           Engine::AddHook(Engine::Phase::LateUpdate, 130, "audio.sources",
-                                           [] { AudioSource::AdvanceAll(); }),
-                           true);
+const bool g_registered =
+    (StaticReset::Register([] { Live().Clear(); }),
+     Engine::AddHook(Engine::Phase::LateUpdate, 130, "audio.sources", [] { AudioSource::AdvanceAll(); }),
+     true);
 }  // namespace
 
 void AudioSource::VisitFields(FieldVisitor& v) {
@@ -108,7 +108,8 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(AudioClip* shot, float volumeScale) {
     if (!shot) {
-        Log::Warning("AudioSource.PlayOneShot: no clip at '" + (gameObject() ? gameObject()->Path() : "?") + "'");
+        Log::Warning("AudioSource.PlayOneShot: no clip at '" + (gameObject() ? gameObject()->Path() : "?") +
+                     "'");
         return;
     }
     if (!CanPlay("PlayOneShot")) return;

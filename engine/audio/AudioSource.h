@@ -14,7 +14,7 @@ class AudioClip;
 // Pause, or when the object is deactivated. One-shots mix over the voice and do not count as playing.
 // Listener pause holds the clock.
 class AudioSource : public Component {
-public:
+  public:
     ENGINE_TYPE_NAME(AudioSource)
 
     void VisitFields(FieldVisitor& v) override;
@@ -47,7 +47,7 @@ public:
     // Engine side: advance every live source's clock.
     static void AdvanceAll();
 
-private:
+  private:
     void Advance(float dt);
     bool CanPlay(const char* what) const;
     void Send(AudioEventKind kind, const AudioClip* c, float volume);

@@ -7,7 +7,9 @@ AudioDevice::Voice HeadlessAudioDevice::OpenVoice() {
     return next_;
 }
 
-void HeadlessAudioDevice::CloseVoice(Voice voice) { voices_.erase(voice); }
+void HeadlessAudioDevice::CloseVoice(Voice voice) {
+    voices_.erase(voice);
+}
 
 void HeadlessAudioDevice::Submit(const AudioCommand& command) {
     auto it = voices_.find(command.voice);
@@ -20,7 +22,9 @@ void HeadlessAudioDevice::Submit(const AudioCommand& command) {
 
 void HeadlessAudioDevice::SetListener(float /*volume*/, bool /*paused*/) {}
 
-void HeadlessAudioDevice::Reset() { voices_.clear(); }
+void HeadlessAudioDevice::Reset() {
+    voices_.clear();
+}
 
 const AudioClip* HeadlessAudioDevice::Playing(Voice voice) const {
     auto it = voices_.find(voice);

@@ -7,7 +7,7 @@ namespace engine {
 
 // Plays nothing; keeps only which clip each voice was last told to play, for debugging dumps.
 class HeadlessAudioDevice : public AudioDevice {
-public:
+  public:
     Voice OpenVoice() override;
     void CloseVoice(Voice voice) override;
     void Submit(const AudioCommand& command) override;
@@ -17,7 +17,7 @@ public:
     // The clip a voice plays, null when it is stopped or unknown.
     const AudioClip* Playing(Voice voice) const;
 
-private:
+  private:
     Voice next_ = 0;
     std::map<Voice, const AudioClip*> voices_;
 };

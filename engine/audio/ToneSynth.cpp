@@ -10,19 +10,26 @@ namespace {
 
 constexpr float kNyquist = ToneSynth::kSampleRate / 2.f;
 
-float Clamp(float x, float lo, float hi) { return std::isfinite(x) ? std::clamp(x, lo, hi) : lo; }
+float Clamp(float x, float lo, float hi) {
+    return std::isfinite(x) ? std::clamp(x, lo, hi) : lo;
+}
 
 // One period's shape at phase p in [0, 1).
 float Shape(Tone::Wave wave, float p, uint32_t& noise) {
     switch (wave) {
-        case Tone::Wave::Sine: return std::sin(2.f * std::numbers::pi_v<float> * p);
-        case Tone::Wave::Square: return p < 0.5f ? 1.f : -1.f;
-        case Tone::Wave::Triangle: return p < 0.5f ? 4.f * p - 1.f : 3.f - 4.f * p;
-        case Tone::Wave::Saw: return 2.f * p - 1.f;
+        case Tone::Wave::Sine:
+            return std::sin(2.f * std::numbers::pi_v<float> * p);
+        case Tone::Wave::Square:
+            return p < 0.5f ? 1.f : -1.f;
+        case Tone::Wave::Triangle:
+            return p < 0.5f ? 4.f * p - 1.f : 3.f - 4.f * p;
+        case Tone::Wave::Saw:
+            return 2.f * p - 1.f;
         case Tone::Wave::Noise:
             noise = noise * 1664525u + 1013904223u;
             return static_cast<float>(noise >> 8) / static_cast<float>(1u << 23) - 1.f;
-        case Tone::Wave::Silence: return 0.f;
+        case Tone::Wave::Silence:
+            return 0.f;
     }
     return 0.f;
 }

@@ -10,7 +10,7 @@ namespace engine {
 // Renders notes one after the other to 16-bit mono PCM. The same notes always give the same samples (noise
 // comes from a fixed-seed generator).
 class ToneSynth {
-public:
+  public:
     static constexpr int kSampleRate = 44100;
     // Longer notes are cut to this; content clips are short effects.
     static constexpr float kMaxSeconds = 60.f;

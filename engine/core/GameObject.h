@@ -71,8 +71,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Exact-type test, for code that must not match derived types.
-    template <class T>
-    static bool IsExactly(const Component* c) {
+    // (C stays a template parameter: Component is incomplete here.)
+    template <class T, class C = Component>
+    static bool IsExactly(const C* c) {
         return c && typeid(*c) == typeid(T);
     }
 

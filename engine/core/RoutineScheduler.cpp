@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Time.h"
 
@@ -142,6 +143,7 @@ void WaitForOperation::await_suspend(Routine::Handle h) const {
 
 RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     (void)g_registered;
+    AssertMainThread("StartRoutine");
     if (!routine.valid()) return {};
     if (host && !host->gameObject()) {
         Log::Warning("routine not started: its host is on no object");

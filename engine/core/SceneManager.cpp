@@ -195,6 +195,7 @@ Scene* SceneManager::EmptyScene(const std::string& name) {
 }
 
 GameObject* SceneManager::CreateGameObject(const std::string& name) {
+    AssertMainThread("SceneManager::CreateGameObject");
     if (!S().active) EmptyScene("Untitled");
     return S().active->AddRoot(std::make_unique<GameObject>(name));
 }

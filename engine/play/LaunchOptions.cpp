@@ -66,6 +66,8 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
             out.help = true;
         } else if (flag == "--play") {
             if (!value(out.playFile)) return false;
+        } else if (flag == "--screenshot") {
+            if (!value(out.screenshot)) return false;
         } else if (flag == "--data-dir") {
             if (!value(out.dataDir)) return false;
         } else if (flag == "--settings") {
@@ -103,14 +105,19 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
         error = "--frames and --play do not combine: the script decides how long the game runs";
         return false;
     }
+    if (!out.screenshot.empty() && (out.headless || !out.frames)) {
+        error = "--screenshot needs the window and --frames N: the picture is taken after the last frame";
+        return false;
+    }
     return true;
 }
 
 const char* LaunchOptions::Usage() {
     return "usage: escape [flags]\n"
-           "  --headless         run with no window and no sound, fixed 1/60 s steps (the default)\n"
+           "  --headless         run with no window and no sound, fixed 1/60 s steps (tests use it)\n"
            "  --play FILE        run a play script, exit non-zero at the first failed line\n"
            "  --frames N         run N steps, then exit\n"
+           "  --screenshot FILE  with --frames N in the window: write a PNG of the last frame\n"
            "  --data-dir DIR     the data folder (default $XDG_DATA_HOME/hollow-manor,\n"
            "                     else ~/.local/share/hollow-manor, else ./data)\n"
            "  --fresh-data       empty the data folder first (only one this program made)\n"

@@ -9,7 +9,8 @@ namespace engine {
 // The command line of the `escape` program. Flags take their value as the next word or after '='.
 class LaunchOptions {
   public:
-    bool headless = true;  // the only backend the program has so far
+    bool headless = false;   // false: the game opens a window
+    std::string screenshot;  // a PNG of the window after --frames N
     std::string playFile;
     std::string dataDir;  // empty: DataFolder::DefaultPath()
     bool freshData = false;

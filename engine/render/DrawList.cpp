@@ -20,7 +20,8 @@ DrawList& Instance() {
     return list;
 }
 const bool g_registered = (StaticReset::Register([] { DrawList::Reset(); }), true);
-const bool g_hooked = (Engine::AddHook(Engine::Phase::Draw, 0, "render.drawList", [] { DrawList::Build(); }), true);
+const bool g_hooked =
+    (Engine::AddHook(Engine::Phase::Draw, 0, "render.drawList", [] { DrawList::Build(); }), true);
 
 void Num(std::string& out, float v) {
     // Fixed two decimals; values that round to zero print as 0.00, never -0.00.
@@ -82,11 +83,16 @@ void Layer(std::string& out, const DrawPrimitive& p) {
 }
 const char* KindName(DrawKind k) {
     switch (k) {
-        case DrawKind::Clear: return "clear";
-        case DrawKind::Sprite: return "sprite";
-        case DrawKind::Shape: return "shape";
-        case DrawKind::Line: return "line";
-        case DrawKind::Text: return "text";
+        case DrawKind::Clear:
+            return "clear";
+        case DrawKind::Sprite:
+            return "sprite";
+        case DrawKind::Shape:
+            return "shape";
+        case DrawKind::Line:
+            return "line";
+        case DrawKind::Text:
+            return "text";
     }
     return "?";
 }

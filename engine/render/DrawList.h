@@ -14,7 +14,7 @@ class GameObject;
 // sorted by (layer, order), its UI elements in hierarchy order. Backends only read it. The storage is
 // kept from frame to frame, so a steady scene allocates nothing.
 class DrawList {
-public:
+  public:
     // The list the last draw phase built.
     static const DrawList& Current();
     // Builds Current() from the loaded scenes now (the draw phase hook calls this).
@@ -51,7 +51,7 @@ public:
     void EndPoints(DrawPrimitive& p) { p.pointCount = static_cast<uint32_t>(points_.size()) - p.pointOffset; }
     void SetText(DrawPrimitive& p, std::string_view text);
 
-private:
+  private:
     std::vector<DrawPrimitive> prims_;
     std::vector<Vector2> points_;
     std::string chars_;  // names and texts

@@ -18,7 +18,9 @@ void LineRenderer::VisitFields(FieldVisitor& v) {
     v("sortingOrder", sortingOrder);
 }
 
-void LineRenderer::positionCount(int count) { points.resize(count > 0 ? static_cast<size_t>(count) : 0); }
+void LineRenderer::positionCount(int count) {
+    points.resize(count > 0 ? static_cast<size_t>(count) : 0);
+}
 
 Vector3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) return {};
@@ -34,7 +36,9 @@ void LineRenderer::SetPosition(int index, Vector3 p) {
     points[static_cast<size_t>(index)] = p;
 }
 
-int LineRenderer::sortingLayerIndex() const { return SortingLayer::Resolve(sortingLayerName); }
+int LineRenderer::sortingLayerIndex() const {
+    return SortingLayer::Resolve(sortingLayerName);
+}
 
 Vector3 LineRenderer::WorldPoint(int index) const {
     Vector3 p = GetPosition(index);

@@ -12,7 +12,7 @@ namespace engine {
 // A polyline in the world, `width` world units wide. Points are world positions, or local to the object
 // when useWorldSpace is false. Sorts with sprites by layer and order.
 class LineRenderer : public Component {
-public:
+  public:
     ENGINE_TYPE_NAME(LineRenderer)
 
     std::vector<Vector3> points;

@@ -88,6 +88,8 @@ void SortingLayer::Refresh() {
     Load(setting);
 }
 
-void SortingLayer::Reset() { S() = LayerState{}; }
+void SortingLayer::Reset() {
+    S() = LayerState{};
+}
 
 }  // namespace engine

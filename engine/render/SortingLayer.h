@@ -8,7 +8,7 @@ namespace engine {
 // Sorting layers, back to front, from the setting "sortingLayers" (default ["Default", "global_ui"]).
 // "Default" and "global_ui" always exist; a list without them gets them added.
 class SortingLayer {
-public:
+  public:
     static constexpr const char* kDefault = "Default";
     static constexpr const char* kGlobalUi = "global_ui";
 

@@ -133,6 +133,8 @@ Sprite* Sprite::CreateFromEncoded(std::string id, const std::vector<uint8_t>& by
     return CreateFromPixels(std::move(id), std::move(pixels), pixelsPerUnit);
 }
 
-void Sprite::Reset() { RuntimeSprites().clear(); }
+void Sprite::Reset() {
+    RuntimeSprites().clear();
+}
 
 }  // namespace engine

@@ -13,10 +13,10 @@
 namespace engine {
 
 // A picture: an image file under content/ or a list of vector shapes. The image is read only when its size
-// or pixels are first asked for, then kept. A file that cannot be read logs one line and draws as an empty
-// quad of the sprite's tint.
+// or pixels are first asked for, then kept. A file that cannot be read logs one line and has no pixels:
+// it draws as a plain quad of its tint (as big as `size`, or nothing when no size is set).
 class Sprite : public Asset {
-public:
+  public:
     ENGINE_TYPE_NAME(Sprite)
 
     std::string file;  // relative to the content folder; empty for a vector sprite
@@ -38,10 +38,11 @@ public:
     // Sprites made at run time (downloaded icons) live until the engine is reset, like loaded assets.
     static Sprite* CreateFromPixels(std::string id, SpriteImage pixels, float pixelsPerUnit = 100);
     // Null (and a log line) when the bytes are not an image.
-    static Sprite* CreateFromEncoded(std::string id, const std::vector<uint8_t>& bytes, float pixelsPerUnit = 100);
+    static Sprite* CreateFromEncoded(std::string id, const std::vector<uint8_t>& bytes,
+                                     float pixelsPerUnit = 100);
     static void Reset();
 
-private:
+  private:
     std::string ResolvedPath() const;
     void ReadHeader() const;
 

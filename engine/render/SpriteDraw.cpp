@@ -182,14 +182,15 @@ bool SpriteDraw::Overlaps(Rect a, Rect b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
-void SpriteDraw::Emit(DrawList& list, const DrawList::Source& src, const Sprite* sprite, const Affine2& unitToScreen,
-                      Color tint, float fillAmount, bool flipX, bool flipY) {
+void SpriteDraw::Emit(DrawList& list, const DrawList::Source& src, const Sprite* sprite,
+                      const Affine2& unitToScreen, Color tint, float fillAmount, bool flipX, bool flipY) {
     (void)g_registered;
     float fill = std::isnan(fillAmount) ? 1.f : std::clamp(fillAmount, 0.f, 1.f);
     if (sprite && sprite->isVector()) {
         Vector2 px = sprite->pixelSize();
         if (px.x <= 0 || px.y <= 0) return;
-        for (const auto& s : sprite->shapes) EmitShape(list, src, s, px, unitToScreen, tint, fill, flipX, flipY);
+        for (const auto& s : sprite->shapes)
+            EmitShape(list, src, s, px, unitToScreen, tint, fill, flipX, flipY);
         return;
     }
     DrawPrimitive& p = list.Add(DrawKind::Sprite, src);

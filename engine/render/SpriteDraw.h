@@ -11,9 +11,9 @@ class Sprite;
 // primitive per shape for a vector sprite. `unitToScreen` maps the sprite's unit square (0..1, origin
 // bottom-left) to screen pixels.
 class SpriteDraw {
-public:
-    static void Emit(DrawList& list, const DrawList::Source& src, const Sprite* sprite, const Affine2& unitToScreen,
-                     Color tint, float fillAmount, bool flipX, bool flipY);
+  public:
+    static void Emit(DrawList& list, const DrawList::Source& src, const Sprite* sprite,
+                     const Affine2& unitToScreen, Color tint, float fillAmount, bool flipX, bool flipY);
     static Color Clamp(Color c);
     static Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
     // Axis-aligned box around the mapped unit square.

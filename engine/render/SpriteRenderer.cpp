@@ -30,6 +30,8 @@ void SpriteRenderer::VisitFields(FieldVisitor& v) {
     v("sortingOrder", sortingOrder);
 }
 
-int SpriteRenderer::sortingLayerIndex() const { return SortingLayer::Resolve(sortingLayerName); }
+int SpriteRenderer::sortingLayerIndex() const {
+    return SortingLayer::Resolve(sortingLayerName);
+}
 
 }  // namespace engine

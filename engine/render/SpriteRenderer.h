@@ -11,7 +11,7 @@ namespace engine {
 // Draws a sprite in the world at its object's transform. Higher sorting layers, then higher orders, draw
 // on top; ties go to the later object in hierarchy order. Pointer probes use the same key.
 class SpriteRenderer : public Component {
-public:
+  public:
     ENGINE_TYPE_NAME(SpriteRenderer)
 
     Sprite* sprite = nullptr;

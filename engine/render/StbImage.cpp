@@ -36,7 +36,8 @@ bool StbImage::ReadSize(const std::string& path, int& width, int& height, std::s
 
 bool StbImage::DecodeFile(const std::string& path, SpriteImage& out, std::string& error) {
     int w = 0, h = 0, channels = 0;
-    return Take(stbi_load(path.c_str(), &w, &h, &channels, 4), w, h, out, error);
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    return Take(data, w, h, out, error);
 }
 
 bool StbImage::DecodeMemory(const std::vector<uint8_t>& bytes, SpriteImage& out, std::string& error) {
@@ -45,8 +46,9 @@ bool StbImage::DecodeMemory(const std::vector<uint8_t>& bytes, SpriteImage& out,
         return false;
     }
     int w = 0, h = 0, channels = 0;
-    return Take(stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4), w, h,
-                out, error);
+    unsigned char* data =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    return Take(data, w, h, out, error);
 }
 
 }  // namespace engine

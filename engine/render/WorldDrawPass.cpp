@@ -50,7 +50,8 @@ void Collect(GameObject& g) {
         if (auto* r = dynamic_cast<SpriteRenderer*>(comp)) {
             if (r->sprite) s.items.push_back({r, false, r->sortingLayerIndex(), r->sortingOrder, h});
         } else if (auto* l = dynamic_cast<LineRenderer*>(comp)) {
-            if (l->positionCount() >= 2) s.items.push_back({l, true, l->sortingLayerIndex(), l->sortingOrder, h});
+            if (l->positionCount() >= 2)
+                s.items.push_back({l, true, l->sortingLayerIndex(), l->sortingOrder, h});
         } else if (auto* cam = dynamic_cast<Camera*>(comp)) {
             s.cameras.push_back({cam, h});
         }
@@ -74,7 +75,8 @@ Affine2 ObjectMap(const Transform& t) {
     return Affine2{o, x - o, y - o};
 }
 
-void EmitSprite(DrawList& list, const SpriteRenderer& r, const Affine2& worldToScreen, const DrawList::Source& src) {
+void EmitSprite(DrawList& list, const SpriteRenderer& r, const Affine2& worldToScreen,
+                const DrawList::Source& src) {
     Vector2 size = r.sprite->worldSize();
     Vector2 pivot = r.sprite->pivot;
     // The sprite's pivot sits on the object's origin; flipping mirrors about it.
@@ -86,7 +88,8 @@ void EmitSprite(DrawList& list, const SpriteRenderer& r, const Affine2& worldToS
     SpriteDraw::Emit(list, src, r.sprite, unitToScreen, r.color, 1.f, r.flipX, r.flipY);
 }
 
-void EmitLine(DrawList& list, const LineRenderer& l, const Affine2& worldToScreen, const DrawList::Source& src) {
+void EmitLine(DrawList& list, const LineRenderer& l, const Affine2& worldToScreen,
+              const DrawList::Source& src) {
     float unit = worldToScreen.ay.magnitude();
     float width = std::max(0.f, l.width) * unit;
     // Cull by the box around the points, widened by the stroke.
@@ -137,7 +140,8 @@ void WorldDrawPass::Emit(DrawList& list) {
         Rect clip = cam.pixelRect();
         if (clip.width <= 0 || clip.height <= 0) continue;
         GameObject* camObject = cam.gameObject();
-        DrawPrimitive& clear = list.Add(DrawKind::Clear, {camObject->GetInstanceID(), camObject->name(), 0, 0, clip});
+        DrawPrimitive& clear =
+            list.Add(DrawKind::Clear, {camObject->GetInstanceID(), camObject->name(), 0, 0, clip});
         clear.rect = clip;
         clear.color = SpriteDraw::Clamp(cam.backgroundColor);
 
@@ -155,6 +159,8 @@ void WorldDrawPass::Emit(DrawList& list) {
     s.cameras.clear();
 }
 
-void WorldDrawPass::Reset() { S() = Scratch{}; }
+void WorldDrawPass::Reset() {
+    S() = Scratch{};
+}
 
 }  // namespace engine

@@ -25,7 +25,9 @@ void Button::ApplyTint() {
     g->stateTint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
 }
 
-void Button::LateUpdate() { ApplyTint(); }
+void Button::LateUpdate() {
+    ApplyTint();
+}
 
 void Button::OnDisable() {
     pressed_ = false;

@@ -12,7 +12,7 @@ namespace engine {
 // above the front-most element hit), raised on release while the button and every canvas group above it
 // are interactable. With a target graphic, the button tints it by its state.
 class Button : public Component {
-public:
+  public:
     ENGINE_TYPE_NAME(Button)
 
     bool interactable = true;
@@ -34,7 +34,7 @@ public:
     // Engine side: the event system's press state.
     bool pressed_ = false;
 
-private:
+  private:
     void ApplyTint();
 };
 

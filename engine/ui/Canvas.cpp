@@ -76,7 +76,9 @@ float Canvas::scaleFactor() const {
     return 1;
 }
 
-int Canvas::sortingLayerIndex() const { return SortingLayer::Resolve(sortingLayerName); }
+int Canvas::sortingLayerIndex() const {
+    return SortingLayer::Resolve(sortingLayerName);
+}
 
 bool Canvas::isRootCanvas() const {
     for (GameObject* p = gameObject() ? gameObject()->parent() : nullptr; p; p = p->parent())

@@ -15,9 +15,9 @@ namespace engine {
 // The root of a UI tree. Canvases draw after every camera's world, sorted by (sorting layer, order); the
 // elements below one draw in hierarchy order. A camera canvas covers its camera's viewport; one whose
 // camera is gone or off draws as an overlay of the whole screen. A canvas below another canvas is part of
-// the outer one's tree.
+// the outer one's tree. A RectTransform on the canvas object itself is not used: the canvas covers its rect.
 class Canvas : public Component {
-public:
+  public:
     ENGINE_TYPE_NAME(Canvas)
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

@@ -44,6 +44,8 @@ void CanvasDrawPass::Emit(DrawList& list) {
     canvases.clear();
 }
 
-void CanvasDrawPass::Reset() { Canvases() = {}; }
+void CanvasDrawPass::Reset() {
+    Canvases() = {};
+}
 
 }  // namespace engine

@@ -16,7 +16,8 @@ void CanvasGroup::VisitFields(FieldVisitor& v) {
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
     for (const GameObject* o = object; o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->isActiveAndEnabled() && !g->interactable)
+            if (auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+                g && g->isActiveAndEnabled() && !g->interactable)
                 return false;
     return true;
 }

@@ -8,7 +8,7 @@ namespace engine {
 // interactable gates the buttons below, blocksRaycasts false lets pointer rays pass through the subtree.
 // A disabled group has no effect.
 class CanvasGroup : public Component {
-public:
+  public:
     ENGINE_TYPE_NAME(CanvasGroup)
 
     float alpha = 1;

@@ -29,7 +29,8 @@ PressState& S() {
     return s;
 }
 const bool g_registered = (StaticReset::Register([] { EventSystem::Reset(); }), true);
-const bool g_hooked = (Engine::AddHook(Engine::Phase::Input, 10, "ui.events", [] { EventSystem::Dispatch(); }), true);
+const bool g_hooked =
+    (Engine::AddHook(Engine::Phase::Input, 10, "ui.events", [] { EventSystem::Dispatch(); }), true);
 
 void Release() {
     PressState& s = S();
@@ -84,8 +85,8 @@ void EventSystem::Dispatch() {
             Button* b = UIRaycaster::ButtonAt(t.position);
             if (!current()) {
                 if (b)
-                    Log::Warning("UI: no EventSystem in the loaded scenes; the press on '" + b->gameObject()->Path() +
-                                 "' is ignored");
+                    Log::Warning("UI: no EventSystem in the loaded scenes; the press on '" +
+                                 b->gameObject()->Path() + "' is ignored");
                 return;
             }
             s.down = true;
@@ -99,7 +100,8 @@ void EventSystem::Dispatch() {
             Button* pressed = s.pressed.get();
             Release();
             if (!pressed || !current()) return;
-            if (UIRaycaster::ButtonAt(t.position) == pressed && pressed->IsInteractable()) pressed->onClick.Post();
+            if (UIRaycaster::ButtonAt(t.position) == pressed && pressed->IsInteractable())
+                pressed->onClick.Post();
             break;
         }
         case TouchPhase::Canceled:
@@ -111,6 +113,8 @@ void EventSystem::Dispatch() {
     }
 }
 
-void EventSystem::Reset() { S() = PressState{}; }
+void EventSystem::Reset() {
+    S() = PressState{};
+}
 
 }  // namespace engine

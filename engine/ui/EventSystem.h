@@ -9,7 +9,7 @@ namespace engine {
 // buttons are not clicked and the pointer is never over UI. Clicks are dispatched in the input phase,
 // after the devices are read and before collider pointer events.
 class EventSystem : public Component {
-public:
+  public:
     ENGINE_TYPE_NAME(EventSystem)
 
     void OnEnable() override;

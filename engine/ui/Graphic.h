@@ -8,7 +8,7 @@ namespace engine {
 
 // Base of the UI elements that draw and that pointer rays can hit.
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
     // Engine side: a button's state tint, multiplied into the colour when drawn.

@@ -27,8 +27,8 @@ Rect Image::DrawRect(Rect rect) const {
 }
 
 void Image::Draw(DrawList& list, const DrawList::Source& src, const UINode& node) const {
-    SpriteDraw::Emit(list, src, sprite, Affine2::UnitTo(DrawRect(node.screen)), DrawColor(node), fillAmount, false,
-                     false);
+    SpriteDraw::Emit(list, src, sprite, Affine2::UnitTo(DrawRect(node.screen)), DrawColor(node), fillAmount,
+                     false, false);
 }
 
 }  // namespace engine

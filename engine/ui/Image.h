@@ -8,7 +8,7 @@ namespace engine {
 // A sprite stretched over the element's rect (a plain rect of its colour without one). fillAmount shows
 // the left part only; preserveAspect fits the sprite inside the rect, centred.
 class Image : public Graphic {
-public:
+  public:
     ENGINE_TYPE_NAME(Image)
 
     Sprite* sprite = nullptr;

@@ -12,7 +12,7 @@ namespace engine {
 // position (canvas units) on top of anchoredPosition and scales the element about its pivot, so anything
 // that moves or scales transforms moves UI too. An element without a RectTransform fills its parent.
 class RectTransform : public Component {
-public:
+  public:
     ENGINE_TYPE_NAME(RectTransform)
 
     Vector2 anchorMin{0.5f, 0.5f};

@@ -18,6 +18,7 @@ void Text::VisitFields(FieldVisitor& v) {
 }
 
 void Text::Draw(DrawList& list, const DrawList::Source& src, const UINode& node) const {
+    if (text.empty()) return;
     DrawPrimitive& p = list.Add(DrawKind::Text, src);
     p.rect = node.screen;
     p.color = DrawColor(node);

@@ -9,7 +9,7 @@ namespace engine {
 
 // A string laid out in the element's rect. fontSize is in canvas units.
 class Text : public Graphic {
-public:
+  public:
     ENGINE_TYPE_NAME(Text)
 
     std::string text;

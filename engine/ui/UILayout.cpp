@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -23,6 +24,20 @@ void ApplyGroups(const GameObject& g, UINode& node) {
             node.interactable = node.interactable && group->interactable;
             node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
         }
+}
+
+// A grid on the parent places the child in a cell by its place among the active siblings.
+const GridLayoutGroup* GridOf(const GameObject& child, int& index) {
+    const GameObject* parent = child.parent();
+    if (!parent) return nullptr;
+    const auto* grid = parent->GetComponent<GridLayoutGroup>();
+    if (!grid || !grid->isActiveAndEnabled()) return nullptr;
+    index = 0;
+    for (auto& sibling : parent->children()) {
+        if (sibling.get() == &child) return grid;
+        if (sibling->activeSelf()) ++index;
+    }
+    return nullptr;
 }
 
 UINode ScreenNode(GameObject& object, float unitScale) {
@@ -54,9 +69,13 @@ UINode UILayout::Child(const UINode& parent, GameObject& child) {
     Vector3 lp = child.transform().localPosition();
     Vector3 ls = child.transform().localScale();
     Vector2 pivot{0.5f, 0.5f};
-    if (auto* rt = child.GetComponent<RectTransform>()) {
+    int cell = 0;
+    const auto* rt = child.GetComponent<RectTransform>();
+    if (rt) pivot = rt->pivot;
+    if (const GridLayoutGroup* grid = GridOf(child, cell)) {
+        n.rect = grid->CellRect(parent.rect, parent.unitScale, cell);
+    } else if (rt) {
         n.rect = rt->RectIn(parent.rect, parent.unitScale, {lp.x, lp.y});
-        pivot = rt->pivot;
     } else {
         n.rect = parent.rect;
         n.rect.x += lp.x * parent.unitScale;

@@ -9,7 +9,7 @@ class Canvas;
 // Lays out UI trees top-down: a canvas's node covers its pixel rect; each child is placed in its parent's
 // rect by its RectTransform, then scaled about its pivot by its Transform.
 class UILayout {
-public:
+  public:
     static UINode Root(const Canvas& canvas);
     static UINode Child(const UINode& parent, GameObject& child);
     // The node of any object: laid out from its outermost canvas, or from the screen when there is none.

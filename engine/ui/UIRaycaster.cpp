@@ -62,7 +62,8 @@ Button* UIRaycaster::ButtonAt(Vector2 screenPoint) {
     hits.clear();
     for (GameObject* o = front; o; o = o->parent())
         for (auto& c : o->components())
-            if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isActiveAndEnabled() && !b->pendingDestroy_) return b;
+            if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isActiveAndEnabled() && !b->pendingDestroy_)
+                return b;
     return nullptr;
 }
 

@@ -12,7 +12,7 @@ class Button;
 // objects, marked raycastTarget, not below a canvas group that lets rays through, inside their canvas's
 // pixel rect.
 class UIRaycaster {
-public:
+  public:
     static std::vector<UIRaycastResult> RaycastAll(Vector2 screenPoint);
     static void RaycastAll(Vector2 screenPoint, std::vector<UIRaycastResult>& out);
     // The button a press at the point goes to: the nearest enabled button on or above the front-most hit.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/MainThread.h"
 #include "engine/core/StaticReset.h"
 #include "game/foundation/Log.h"
 
@@ -37,6 +38,7 @@ const char* GameLoop::NameOf(STATE state) {
 
 void GameLoop::SetState(STATE newState) {
     (void)g_registered;
+    engine::AssertMainThread("GameLoop::SetState");
     if (newState == S().current) return;
     S().previous = S().current;
     S().current = newState;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/storage/SecureFileStore.h"
 #include "game/foundation/ChapterData.h"
 #include "game/foundation/GameData.h"
@@ -23,6 +24,7 @@ void SaveManager::Save(std::shared_ptr<GameData> data) {
 }
 
 void SaveManager::Enqueue(PendingWrite write) {
+    engine::AssertMainThread("SaveManager::EnqueueSave");
     saveQueue.push_back(std::move(write));
     Log::Info("saveQueue: " + std::to_string(saveQueue.size()));
     if (!isSaving) StartRoutine(ProcessSaveQueue());
@@ -77,6 +79,7 @@ void SaveManager::WriteNow(const PendingWrite& write) {
 }
 
 std::optional<std::string> SaveManager::ReadRecordText(const std::string& fileName) {
+    engine::AssertMainThread("SaveManager::LoadData");
     if (fileName.empty()) {
         Log::Info("❌ Error: File name is empty!");
         return std::nullopt;

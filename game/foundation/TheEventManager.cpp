@@ -1,5 +1,6 @@
 #include "game/foundation/TheEventManager.h"
 
+#include "engine/core/MainThread.h"
 #include "engine/core/StaticReset.h"
 
 namespace game {
@@ -15,18 +16,23 @@ const bool g_registered = (engine::StaticReset::Register([] { TheEventManager::R
 }
 
 void TheEventManager::TriggerGameEvents(GAME_EVENTS e) {
+    engine::AssertMainThread("TheEventManager");
     OnGameEvents.Post(e);
 }
 void TheEventManager::TriggerRoomEvent(ROOM_EVENT e, Room* room) {
+    engine::AssertMainThread("TheEventManager");
     OnRoomEvent.Post(e, room);
 }
 void TheEventManager::PostOnPasswordEvent(PASSWORD_EVENTS e, Password* password) {
+    engine::AssertMainThread("TheEventManager");
     OnPasswordEvent.Post(e, password);
 }
 void TheEventManager::PostCollectionItemEvent(COLLECTION_ITEM_EVENTS e, CollectionItemData* item) {
+    engine::AssertMainThread("TheEventManager");
     OnCollectionItem.Post(e, item);
 }
 void TheEventManager::PostCameraEvent(CAMERA e, CameraController* camera) {
+    engine::AssertMainThread("TheEventManager");
     OnCameraEvent.Post(e, camera);
 }
 

@@ -3,12 +3,7 @@
 #include <vector>
 
 #include "engine/content/FieldVisitor.h"
-#if __has_include("engine/core/Random.h")
 #include "engine/core/Random.h"
-#define GAME_HAS_ENGINE_RANDOM 1
-#else
-#include <random>
-#endif
 
 namespace game {
 
@@ -63,12 +58,7 @@ class TheGeneric {
     }
 
     T GetRandom() {
-#ifdef GAME_HAS_ENGINE_RANDOM
         iCurrentIndex = _list.empty() ? 0 : engine::Random::Range(0, iTotalItem());
-#else
-        static std::minstd_rand rng;
-        iCurrentIndex = _list.empty() ? 0 : std::uniform_int_distribution<int>(0, iTotalItem() - 1)(rng);
-#endif
         return Get(iCurrentIndex);
     }
 
@@ -80,16 +70,12 @@ class TheGeneric {
         if (!isContains(t)) _list.push_back(t);
     }
 
-    bool isContains(const T& t) const {
-        return std::find(_list.begin(), _list.end(), t) != _list.end();
-    }
+    bool isContains(const T& t) const { return std::find(_list.begin(), _list.end(), t) != _list.end(); }
     int GetIndex(const T& t) const {
         auto it = std::find(_list.begin(), _list.end(), t);
         return it == _list.end() ? -1 : static_cast<int>(it - _list.begin());
     }
-    void ClearList() {
-        _list = std::vector<T>();
-    }
+    void ClearList() { _list = std::vector<T>(); }
 
     virtual void VisitFields(engine::FieldVisitor& v) {
         v("iCurrentIndex", iCurrentIndex);

@@ -24,7 +24,7 @@ namespace {
 
 // Hears clip events the way a game component does, by method name.
 class Listener : public engine::Component {
-public:
+  public:
     std::vector<std::pair<std::string, int>> heard;  // name, frame
     std::string deactivateOn;
     bool ReceiveInvoke(std::string_view method) override {
@@ -57,7 +57,7 @@ std::unique_ptr<AnimationClip> Slide(const char* id, float seconds, float toX, b
 }
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Reset();
         engine::Log::Clear();
@@ -137,12 +137,10 @@ TEST_F(AnimatorTest, BoolFlagsDriveTransitionsAtTheNextLateUpdate) {
         const char* state;
     };
     const Step steps[] = {
-        {"isLit", true, 1, "Closed"},     // a flag no transition reads
-        {"isOpen", true, 1, "Opening"},
-        {"isOpen", true, 29, "Opening"},  // 29 frames into a 30-frame clip
-        {"isOpen", true, 1, "Open"},      // exit time reached
-        {"isOpen", false, 1, "Closed"},
-        {"isOpen", true, 1, "Opening"},
+        {"isLit", true, 1, "Closed"},                                      // a flag no transition reads
+        {"isOpen", true, 1, "Opening"},  {"isOpen", true, 29, "Opening"},  // 29 frames into a 30-frame clip
+        {"isOpen", true, 1, "Open"},                                       // exit time reached
+        {"isOpen", false, 1, "Closed"},  {"isOpen", true, 1, "Opening"},
         {"isLocked", true, 1, "Closed"},  // from any state
         {"isOpen", false, 5, "Closed"},
     };
@@ -236,14 +234,15 @@ TEST_F(AnimatorTest, EventsNobodyReceivesAreReportedOnce) {
     animator_->Play("Opening");
     Frames(2);
     int lines = 0;
-    for (auto& l : engine::Log::Lines()) lines += l.find("no receiver for event 'Unheard' at 'Door'") != std::string::npos;
+    for (auto& l : engine::Log::Lines())
+        lines += l.find("no receiver for event 'Unheard' at 'Door'") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 
 TEST_F(AnimatorTest, AStatePlayedDuringAFrameShowsItsFirstFrameInThatFrame) {
     // Played from Update: the LateUpdate phase of the same frame shows time 0, the next frame moves on.
     class Starter : public engine::Component {
-    public:
+      public:
         Animator* target = nullptr;
         int at = -1;
         void Update() override {

@@ -17,17 +17,17 @@ namespace {
 enum class Mood { Calm, Angry };
 
 class Sprite : public engine::Asset {
-public:
+  public:
     ENGINE_TYPE_NAME(Sprite)
 };
 class Sound : public engine::Asset {
-public:
+  public:
     ENGINE_TYPE_NAME(Sound)
 };
 
 // Stands in for a renderer or any game component whose fields a film may key.
 class Painted : public engine::Component {
-public:
+  public:
     ENGINE_TYPE_NAME(Painted)
     engine::Color color{1, 1, 1, 1};
     float size = 1;
@@ -65,7 +65,7 @@ Keyframe Key(float t, float value) {
 }
 
 class CurveTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::SceneManager::EmptyScene("Test");
@@ -100,11 +100,11 @@ TEST(CurveSampling, InterpolatesNumbersAndStepsTheRest) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 10, 0, 0, false, "a"},    // before the first key: the first key
+        {0, 10, 0, 0, false, "a"},  // before the first key: the first key
         {1, 10, 0, 0, false, "a"},
         {2, 15, 2, 0.5f, false, "a"},  // halfway; stepped members keep the earlier key
         {3, 20, 4, 1, true, "b"},
-        {9, 20, 4, 1, true, "b"},      // after the last: the last
+        {9, 20, 4, 1, true, "b"},  // after the last: the last
     };
     for (const auto& k : cases) {
         const Keyframe s = c.Sample(k.t);
@@ -169,10 +169,10 @@ TEST_F(CurveTest, FieldChannelWritesOnlyTheNamedFieldOfTheNamedType) {
     Keyframe offset;
     offset.vector = {3, 4, 9};
     const Case cases[] = {
-        {"color", Curve::Kind::Alpha, alpha},   {"size", Curve::Kind::Float, size},
+        {"color", Curve::Kind::Alpha, alpha},        {"size", Curve::Kind::Float, size},
         {"count", Curve::Kind::Float, countAsFloat}, {"lit", Curve::Kind::Bool, lit},
-        {"label", Curve::Kind::String, label},  {"sprite", Curve::Kind::Asset, sprite},
-        {"mood", Curve::Kind::String, moodByName}, {"offset", Curve::Kind::Vector3, offset},
+        {"label", Curve::Kind::String, label},       {"sprite", Curve::Kind::Asset, sprite},
+        {"mood", Curve::Kind::String, moodByName},   {"offset", Curve::Kind::Vector3, offset},
     };
     for (const auto& c : cases) {
         Curve curve;

@@ -36,7 +36,7 @@ struct WavShape {
     int rate = 44100;
     int bits = 16;
     uint32_t dataBytes = 0;
-    uint32_t extraChunkBytes = 0;  // a "LIST" chunk before the data, 0 for none
+    uint32_t extraChunkBytes = 0;   // a "LIST" chunk before the data, 0 for none
     uint32_t claimedDataBytes = 0;  // the header's data size when it lies, 0 to tell the truth
 };
 
@@ -107,7 +107,7 @@ TEST(WavHeader, RefusesFilesThatAreNotReadableWav) {
 }
 
 class AudioClipFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Engine::Reset();
         engine::Log::Clear();
@@ -203,7 +203,8 @@ std::vector<Tone> Chime() {
 }
 int Peak(const std::vector<int16_t>& pcm, size_t from, size_t to) {
     int peak = 0;
-    for (size_t i = from; i < to && i < pcm.size(); ++i) peak = std::max(peak, std::abs(static_cast<int>(pcm[i])));
+    for (size_t i = from; i < to && i < pcm.size(); ++i)
+        peak = std::max(peak, std::abs(static_cast<int>(pcm[i])));
     return peak;
 }
 }  // namespace

@@ -32,7 +32,7 @@ std::unique_ptr<AudioClip> MakeClip(const char* id, float seconds) {
 }
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Reset();
         engine::Log::Clear();
@@ -173,7 +173,8 @@ TEST_F(AudioSourceTest, ActivationPlaysOnAwakeAndDeactivationStops) {
     source_->PlayOneShot(click_.get());
     EXPECT_FALSE(source_->isPlaying());
     EXPECT_EQ(AudioDevice::Recording().size(), 2u);
-    EXPECT_TRUE(engine::Log::Contains("AudioSource.Play: cannot play on an inactive source at 'Room/Speaker'"));
+    EXPECT_TRUE(
+        engine::Log::Contains("AudioSource.Play: cannot play on an inactive source at 'Room/Speaker'"));
     EXPECT_EQ(engine::Log::Lines().size(), 2u);
 }
 
@@ -204,7 +205,7 @@ TEST_F(AudioSourceTest, SettingsAreClampedAndOnlyChangesWhilePlayingAreSent) {
 
 // A device that keeps what it was given, standing in for a real mixer.
 class FakeDevice : public AudioDevice {
-public:
+  public:
     struct Log {
         std::vector<engine::AudioCommand> commands;
         int opened = 0;
@@ -217,7 +218,7 @@ public:
     void SetListener(float, bool) override {}
     void Reset() override {}
 
-private:
+  private:
     std::shared_ptr<Log> log_;
 };
 

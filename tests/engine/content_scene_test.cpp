@@ -37,13 +37,13 @@ class SceneTestHint : public Asset {
 };
 ENGINE_REGISTER_ASSET(SceneTestHint);
 
-class Marker : public Component {
+class SceneTestMarker : public Component {
   public:
-    ENGINE_TYPE_NAME(Marker)
+    ENGINE_TYPE_NAME(SceneTestMarker)
     void VisitFields(FieldVisitor& v) override { v("tag", tag); }
     int tag = 0;
 };
-ENGINE_REGISTER_COMPONENT(Marker);
+ENGINE_REGISTER_COMPONENT(SceneTestMarker);
 
 struct Slot {
     int count = 0;
@@ -107,8 +107,8 @@ class Kitchen : public Component {
     Mood mood = Mood::Calm;
     std::vector<Mood> moods;
     Ref<GameObject> obj;
-    Ref<Marker> comp;
-    Ref<Marker> compByObject;
+    Ref<SceneTestMarker> comp;
+    Ref<SceneTestMarker> compByObject;
     SceneTestItem* item = nullptr;
     SceneTestItem* item2 = nullptr;
     std::vector<int> ints;
@@ -208,10 +208,10 @@ TEST_F(SceneFiles, BadFilesFailWithOneMessageAndLeaveNothingBehind) {
          R"(Test.json: A component Kitchen field "obj": "k" is a component, not an object)"},
         {"component reference of the wrong type",
          R"([{"name": "A", "components": [{"type": "Kitchen", "id": "k", "comp": {"ref": "k"}}]}])",
-         R"(Test.json: A component Kitchen field "comp": "k" is a Kitchen, not a Marker)"},
+         R"(Test.json: A component Kitchen field "comp": "k" is a Kitchen, not a SceneTestMarker)"},
         {"object without the wanted component",
          R"([{"name": "A", "id": "a", "components": [{"type": "Kitchen", "comp": {"ref": "a"}}]}])",
-         R"(Test.json: A component Kitchen field "comp": object "a" has no Marker)"},
+         R"(Test.json: A component Kitchen field "comp": object "a" has no SceneTestMarker)"},
         {"unknown asset", K(R"("item": "asset:nope")"),
          R"(Test.json: A component Kitchen field "item": unknown asset "nope")"},
         {"asset of the wrong type", K(R"("item": {"asset": "hint1"})"),
@@ -237,8 +237,8 @@ TEST_F(SceneFiles, BadFilesFailWithOneMessageAndLeaveNothingBehind) {
         {"override of a missing child", R"([{"prefab": "Widget", "overrides": {"Nope": {"active": false}}}])",
          R"(Test.json: Widget: override "Nope": no such object in prefab "Widget")"},
         {"override of a missing component",
-         R"([{"prefab": "Widget", "overrides": {"Label": {"Marker": {"tag": 1}}}}])",
-         R"(Test.json: Widget/Label: override: no component "Marker" in prefab "Widget")"},
+         R"([{"prefab": "Widget", "overrides": {"Label": {"SceneTestMarker": {"tag": 1}}}}])",
+         R"(Test.json: Widget/Label: override: no component "SceneTestMarker" in prefab "Widget")"},
         {"override of an unknown field",
          R"([{"prefab": "Widget", "overrides": {"Label": {"Kitchen": {"nope": 1}}}}])",
          R"(Test.json: Widget/Label component Kitchen field "nope": unknown field)"},
@@ -272,7 +272,7 @@ const char* kEveryField = R"(
      "slot": {"count": 2, "target": {"ref": "a"}},
      "slots": [{"count": 1}, {"count": 3, "target": {"ref": "b"}}]}]},
   {"name": "B", "id": "b", "active": false,
-   "components": [{"type": "Marker", "id": "m", "enabled": false, "tag": 4}]}
+   "components": [{"type": "SceneTestMarker", "id": "m", "enabled": false, "tag": 4}]}
 ]})";
 
 void ExpectEveryField(Scene& scene) {
@@ -284,7 +284,7 @@ void ExpectEveryField(Scene& scene) {
     EXPECT_EQ(a->transform().localScale(), (Vector3{2, 3, 1}));
     EXPECT_FALSE(b->activeSelf());
     auto* k = a->GetComponent<Kitchen>();
-    auto* m = b->GetComponent<Marker>();
+    auto* m = b->GetComponent<SceneTestMarker>();
     ASSERT_TRUE(k && m);
     EXPECT_FALSE(m->enabled());
     EXPECT_EQ(m->tag, 4);
@@ -340,7 +340,7 @@ TEST_F(SceneFiles, ReferencesResolveForwardIntoInactiveObjectsBeforeAnyAwake) {
       {"name": "Early", "components": [{"type": "Kitchen", "obj": {"ref": "hidden"}, "comp": {"ref": "deep"}}]},
       {"name": "Box", "active": false, "children": [
         {"name": "Hidden", "id": "hidden", "components": [{"type": "Kitchen", "obj": {"ref": "later"}}]},
-        {"name": "Deep", "id": "deep", "components": [{"type": "Marker"}]}]},
+        {"name": "Deep", "id": "deep", "components": [{"type": "SceneTestMarker"}]}]},
       {"name": "Later", "id": "later", "components": [{"type": "Kitchen", "obj": {"ref": "later"}}]}
     ])");
     ASSERT_TRUE(scene);
@@ -349,7 +349,8 @@ TEST_F(SceneFiles, ReferencesResolveForwardIntoInactiveObjectsBeforeAnyAwake) {
     EXPECT_EQ(Kitchen::awoken, 0);
     EXPECT_TRUE(Kitchen::refsSetBeforeAwake);
     EXPECT_EQ(KitchenAt(*scene, "Early")->obj.get(), scene->Find("Box/Hidden"));
-    EXPECT_EQ(KitchenAt(*scene, "Early")->comp.get(), scene->Find("Box/Deep")->GetComponent<Marker>());
+    EXPECT_EQ(KitchenAt(*scene, "Early")->comp.get(),
+              scene->Find("Box/Deep")->GetComponent<SceneTestMarker>());
     EXPECT_EQ(KitchenAt(*scene, "Box/Hidden")->obj.get(), scene->Find("Later"));
 
     scene->Activate();
@@ -363,7 +364,7 @@ TEST_F(SceneFiles, PrefabInstancesTakeTheirOverridesOnTheirOwnCopy) {
          "": {"Kitchen": {"i": 7}},
          "Label": {"active": false, "Kitchen": {"s": "door", "enabled": false}},
          "Icon": {"active": true, "transform": {"scale": 2}}},
-       "components": [{"type": "Marker", "tag": 9}],
+       "components": [{"type": "SceneTestMarker", "tag": 9}],
        "children": [{"name": "Extra"}]},
       {"prefab": "Widget"},
       {"name": "User", "components": [{"type": "Kitchen", "obj": {"ref": "door/label"}, "comp": {"ref": "door"}}]}
@@ -385,7 +386,7 @@ TEST_F(SceneFiles, PrefabInstancesTakeTheirOverridesOnTheirOwnCopy) {
     EXPECT_EQ(scene->Find("Door/Icon")->transform().localScale(), (Vector3{2, 2, 2}));
     EXPECT_EQ(doorLabel->obj.get(), door) << "a reference inside the prefab points into its own instance";
     EXPECT_TRUE(scene->Find("Door/Extra"));
-    EXPECT_EQ(door->GetComponent<Marker>()->tag, 9);
+    EXPECT_EQ(door->GetComponent<SceneTestMarker>()->tag, 9);
 
     EXPECT_EQ(plain->GetComponent<Kitchen>()->i, 1);
     EXPECT_EQ(KitchenAt(*scene, "Widget/Label")->s, "");
@@ -395,7 +396,7 @@ TEST_F(SceneFiles, PrefabInstancesTakeTheirOverridesOnTheirOwnCopy) {
 
     Kitchen* user = KitchenAt(*scene, "User");
     EXPECT_EQ(user->obj.get(), scene->Find("Door/Label"));
-    EXPECT_EQ(user->comp.get(), door->GetComponent<Marker>());
+    EXPECT_EQ(user->comp.get(), door->GetComponent<SceneTestMarker>());
 }
 
 class SceneMount : public SceneFiles {

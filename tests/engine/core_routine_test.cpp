@@ -120,6 +120,7 @@ class Runner : public engine::Component {
         Mark("spawner-end");
     }
     Routine Inner() {
+        Mark("inner-begin");
         engine::NextFrame wait;
         co_await wait;
         Mark("inner");
@@ -252,12 +253,14 @@ TEST_F(RoutineTiming, ChildThatNeverWaitsReturnsToTheParentAtOnce) {
 }
 
 TEST_F(RoutineTiming, RoutinesStartedInsideARoutineStepRunTheirFirstStepAtOnce) {
-    runner->StartRoutine(runner->Spawner(40));  // enough to grow the scheduler's list mid-tick
+    constexpr int kSpawned = 40;  // enough to grow the scheduler's list mid-tick
+    runner->StartRoutine(runner->Spawner(kSpawned));
     Step(3);
-    std::string all = coretest::Joined(trace);
-    EXPECT_EQ(all.substr(0, std::string("spawn@1 spawned@1 spawner-end@2 inner@2").size()),
-              "spawn@1 spawned@1 spawner-end@2 inner@2");
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "inner@2"), 40);
+    coretest::Trace expected{"spawn@1"};
+    expected.insert(expected.end(), kSpawned, "inner-begin@1");
+    expected.insert(expected.end(), {"spawned@1", "spawner-end@2"});
+    expected.insert(expected.end(), kSpawned, "inner@2");
+    EXPECT_EQ(trace, expected);
     EXPECT_EQ(engine::RoutineScheduler::Count(), 0u);
 }
 

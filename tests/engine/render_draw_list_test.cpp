@@ -27,21 +27,22 @@ namespace {
 
 // Screen positions come out of float maps; a thousandth of a pixel is equal.
 ::testing::AssertionResult Near(Vector2 got, Vector2 want) {
-    if (std::fabs(got.x - want.x) < 1e-3f && std::fabs(got.y - want.y) < 1e-3f) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ") is not (" << want.x << ", "
-                                         << want.y << ")";
+    if (std::fabs(got.x - want.x) < 1e-3f && std::fabs(got.y - want.y) < 1e-3f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << got.x << ", " << got.y << ") is not (" << want.x << ", " << want.y << ")";
 }
 ::testing::AssertionResult Near(Rect got, Rect want) {
     auto a = Near(Vector2{got.x, got.y}, Vector2{want.x, want.y});
     auto b = Near(Vector2{got.width, got.height}, Vector2{want.width, want.height});
     if (a && b) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ", " << got.width << ", "
-                                         << got.height << ") is not (" << want.x << ", " << want.y << ", "
-                                         << want.width << ", " << want.height << ")";
+    return ::testing::AssertionFailure()
+           << "(" << got.x << ", " << got.y << ", " << got.width << ", " << got.height << ") is not ("
+           << want.x << ", " << want.y << ", " << want.width << ", " << want.height << ")";
 }
 
 class DrawListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Reset();
         SceneManager::EmptyScene("Test");
@@ -124,8 +125,8 @@ TEST_F(DrawListTest, WorldRenderersSortByLayerThenOrderThenHierarchy) {
         Sprite* quad = Quad();
         std::vector<GameObject*> made;
         for (const auto& o : c.objects)
-            made.push_back(
-                AddSprite(o.name, quad, o.layer, o.order, o.parent >= 0 ? made[o.parent] : nullptr)->gameObject());
+            made.push_back(AddSprite(o.name, quad, o.layer, o.order, o.parent >= 0 ? made[o.parent] : nullptr)
+                               ->gameObject());
         Frame();
         EXPECT_EQ(Names(DrawKind::Sprite), c.expected);
     }

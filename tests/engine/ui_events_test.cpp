@@ -26,7 +26,7 @@ namespace {
 
 // A canvas over the 1280 x 720 screen with an event system; elements are 100 x 100 boxes at given centres.
 class UIEventsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Reset();
         SceneManager::EmptyScene("Test");
@@ -42,7 +42,8 @@ protected:
         auto* rt = g->AddComponent<RectTransform>();
         rt->anchorMin = rt->anchorMax = {0, 0};
         rt->anchoredPosition = centre;
-        if (parent) rt->anchoredPosition -= parent->GetComponent<RectTransform>()->anchoredPosition - Vector2{50, 50};
+        if (parent)
+            rt->anchoredPosition -= parent->GetComponent<RectTransform>()->anchoredPosition - Vector2{50, 50};
         g->AddComponent<Image>();
         return g;
     }
@@ -88,8 +89,10 @@ TEST_F(UIEventsTest, RaycastSkipsWhatCannotBeHit) {
         {"raycastTarget off", [](GameObject* t) { t->GetComponent<Image>()->raycastTarget = false; }},
         {"group above lets rays through",
          [](GameObject* t) { t->parent()->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
-        {"own group lets rays through", [](GameObject* t) { t->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
-        {"canvas disabled", [](GameObject* t) { t->parent()->parent()->GetComponent<Canvas>()->enabled(false); }},
+        {"own group lets rays through",
+         [](GameObject* t) { t->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
+        {"canvas disabled",
+         [](GameObject* t) { t->parent()->parent()->GetComponent<Canvas>()->enabled(false); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,18 +162,33 @@ TEST_F(UIEventsTest, ButtonClicksOnReleaseOnlyWhenPressAndReleaseHitTheSameInter
         {"released on another button", {100, 100}, {400, 100}, nullptr, 0},
         {"released on nothing", {100, 100}, {900, 600}, nullptr, 0},
         {"pressed elsewhere, released on it", {400, 100}, {100, 100}, nullptr, 0},
-        {"not interactable", {100, 100}, {100, 100}, [](Button* a, GameObject*) { a->interactable = false; }, 0},
-        {"button component disabled", {100, 100}, {100, 100}, [](Button* a, GameObject*) { a->enabled(false); }, 0},
-        {"group above not interactable", {100, 100}, {100, 100},
-         [](Button*, GameObject* canvas) { canvas->AddComponent<CanvasGroup>()->interactable = false; }, 0},
-        {"covered by an element in front", {100, 100}, {100, 100},
+        {"not interactable",
+         {100, 100},
+         {100, 100},
+         [](Button* a, GameObject*) { a->interactable = false; },
+         0},
+        {"button component disabled",
+         {100, 100},
+         {100, 100},
+         [](Button* a, GameObject*) { a->enabled(false); },
+         0},
+        {"group above not interactable",
+         {100, 100},
+         {100, 100},
+         [](Button*, GameObject* canvas) { canvas->AddComponent<CanvasGroup>()->interactable = false; },
+         0},
+        {"covered by an element in front",
+         {100, 100},
+         {100, 100},
          [](Button*, GameObject* canvas) {
              GameObject* g = SceneManager::CreateGameObject("Cover");
              g->transform().SetParent(&canvas->transform(), false);
              g->AddComponent<Image>();
          },
          0},
-        {"a text on the button passes the press to it", {100, 100}, {100, 100},
+        {"a text on the button passes the press to it",
+         {100, 100},
+         {100, 100},
          [](Button* a, GameObject*) {
              GameObject* g = SceneManager::CreateGameObject("Label");
              g->transform().SetParent(&a->transform(), false);

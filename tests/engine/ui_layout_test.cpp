@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
@@ -19,13 +21,13 @@ namespace {
     bool ok = std::fabs(got.x - want.x) < 1e-3f && std::fabs(got.y - want.y) < 1e-3f &&
               std::fabs(got.width - want.width) < 1e-3f && std::fabs(got.height - want.height) < 1e-3f;
     if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << got.x << ", " << got.y << ", " << got.width << ", "
-                                         << got.height << ") is not (" << want.x << ", " << want.y << ", "
-                                         << want.width << ", " << want.height << ")";
+    return ::testing::AssertionFailure()
+           << "(" << got.x << ", " << got.y << ", " << got.width << ", " << got.height << ") is not ("
+           << want.x << ", " << want.y << ", " << want.width << ", " << want.height << ")";
 }
 
 class UILayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::Reset();
         SceneManager::EmptyScene("Test");
@@ -47,21 +49,71 @@ TEST(RectTransformRect, AnchorsPivotAndOffsetsPlaceTheRectInItsParent) {
         float scale;
         Rect expected;
     } cases[] = {
-        {"centred fixed size", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40}, 1, {250, 130, 100, 40}},
-        {"moved from the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -20}, {100, 40}, 1,
+        {"centred fixed size",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 40},
+         1,
+         {250, 130, 100, 40}},
+        {"moved from the centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, -20},
+         {100, 40},
+         1,
          {260, 110, 100, 40}},
-        {"pivot bottom-left sits on the anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 40}, 1,
+        {"pivot bottom-left sits on the anchor",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {0, 0},
+         {100, 40},
+         1,
          {300, 150, 100, 40}},
-        {"pivot top-right hangs below-left of the anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1}, {0, 0}, {100, 40}, 1,
+        {"pivot top-right hangs below-left of the anchor",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {1, 1},
+         {0, 0},
+         {100, 40},
+         1,
          {200, 110, 100, 40}},
         {"anchored to the top-left corner", {0, 1}, {0, 1}, {0, 1}, {5, -5}, {50, 20}, 1, {105, 225, 50, 20}},
         {"stretched over the parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, 1, {100, 50, 400, 200}},
-        {"stretched with a 10 unit margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, 1, {110, 60, 380, 180}},
-        {"stretched horizontally, fixed height at the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 30}, 1,
+        {"stretched with a 10 unit margin",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -20},
+         1,
+         {110, 60, 380, 180}},
+        {"stretched horizontally, fixed height at the bottom",
+         {0, 0},
+         {1, 0},
+         {0.5f, 0},
+         {0, 0},
+         {0, 30},
+         1,
          {100, 50, 400, 30}},
-        {"canvas units scale offsets and sizes", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {100, 40}, 2,
+        {"canvas units scale offsets and sizes",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, 0},
+         {100, 40},
+         2,
          {220, 110, 200, 80}},
-        {"canvas units do not scale the anchors' span", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, 0}, 2,
+        {"canvas units do not scale the anchors' span",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, 0},
+         2,
          {120, 50, 360, 200}},
     };
     for (const auto& c : cases) {
@@ -104,7 +156,7 @@ TEST_F(UILayoutTest, CanvasScaleMatchesHeightOrBlendsWidthAndHeight) {
         float match;
         float expected;
     } cases[] = {
-        {1280, 720, {0, 0}, 1, 1},             // no reference: a unit is a pixel
+        {1280, 720, {0, 0}, 1, 1},              // no reference: a unit is a pixel
         {1280, 720, {1920, 1080}, 1, 2.f / 3},  // height only
         {2560, 720, {1920, 1080}, 1, 2.f / 3},  // width does not matter when matching height
         {1280, 720, {640, 720}, 0, 2},          // width only
@@ -171,6 +223,37 @@ TEST_F(UILayoutTest, ObjectsWithoutRectTransformFillTheirParent) {
     leaf->anchorMax = {1, 1};
     leaf->sizeDelta = {0, 0};
     EXPECT_TRUE(Near(leaf->screenRect(), Rect{490, 260, 300, 200}));
+}
+
+TEST_F(UILayoutTest, GridPlacesActiveChildrenInCellsRowByRow) {
+    GameObject* g = SceneManager::CreateGameObject("Canvas");
+    g->AddComponent<Canvas>();
+    RectTransform* board = Child(g, "Board");
+    board->anchorMin = {0, 0};
+    board->anchorMax = {0, 0};
+    board->pivot = {0, 0};
+    board->sizeDelta = {240, 300};  // (0, 0)..(240, 300)
+    auto* grid = board->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {50, 40};
+    grid->spacing = {10, 5};
+    grid->paddingLeft = 20;
+    grid->paddingTop = 10;
+    std::vector<RectTransform*> slots;
+    for (const char* n : {"S0", "S1", "S2", "S3", "S4"}) slots.push_back(Child(board->gameObject(), n));
+    slots[1]->gameObject()->SetActive(false);  // a hidden slot leaves no gap
+    // Columns fit the width: 20 + 3 * 50 + 2 * 10 = 190 <= 240; a fourth would need 250.
+    EXPECT_EQ(grid->Columns(Rect{0, 0, 240, 300}, 1), 3);
+    const struct {
+        int slot;
+        Rect expected;
+    } cases[] = {
+        {0, {20, 250, 50, 40}}, {2, {80, 250, 50, 40}}, {3, {140, 250, 50, 40}}, {4, {20, 205, 50, 40}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_TRUE(Near(slots[static_cast<size_t>(c.slot)]->screenRect(), c.expected));
+    }
+    grid->constraintCount = 1;  // one column: a list
+    EXPECT_TRUE(Near(slots[4]->screenRect(), Rect{20, 115, 50, 40}));
 }
 
 }  // namespace

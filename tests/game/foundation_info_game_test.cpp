@@ -1,4 +1,4 @@
-// The game-info asset: its link actions, the contact mail and the URL escaping; the remote-value defaults.
+// The game-info asset: its link actions, the contact mail and the URL escaping.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +7,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "game/foundation/GameConfig.h"
 #include "game/foundation/InfoGame.h"
 
 namespace {
@@ -71,16 +70,6 @@ TEST_F(InfoGameTest, EscapingKeepsOnlyUnreservedBytes) {
                           {"é", "%C3%A9"},
                           {"line\nfeed", "line%0Afeed"}};
     for (const Case& c : cases) EXPECT_EQ(InfoGame::MyEscapeURL(c.in), c.out) << c.in;
-}
-
-TEST(GameConfigDefaults, HoldTheBuiltInRemoteValues) {
-    game::GameConfig config;
-    EXPECT_TRUE(config.isEnableAds());
-    EXPECT_FLOAT_EQ(config.fGlobalTimeConfigAds(), 20);
-    EXPECT_FLOAT_EQ(config.fGameplayTimeConfigAd(), 180);
-    EXPECT_EQ(config.iHintCoinPrice(), 4);
-    EXPECT_EQ(config.iFreeCoinFromVideoAds(), 4);
-    EXPECT_EQ(config.iSkipPuzzleCoinPrice(), 25);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ class ProbeManager : public game::MySingleton<ProbeManager> {
     std::string tag;
 };
 
+class OtherManager : public game::MySingleton<OtherManager> {};
+
 // Asks for the manager during its own creation step, before the base step has run.
 class EarlyLookup : public engine::Component {
   public:
@@ -32,6 +34,7 @@ class SingletonLifecycle : public ::testing::Test {
         std::string tag;
         bool dontDestroy;
         bool earlyLookup = false;
+        bool other = false;  // an OtherManager instead
     };
 
     void SetUp() override {
@@ -43,6 +46,11 @@ class SingletonLifecycle : public ::testing::Test {
                 for (const Root& r : scenes[n]) {
                     auto go = std::make_unique<engine::GameObject>(r.tag);
                     if (r.earlyLookup) go->AddComponent<EarlyLookup>();
+                    if (r.other) {
+                        go->AddComponent<OtherManager>()->IsDontDestroyMe(r.dontDestroy);
+                        scene->AddRoot(std::move(go));
+                        continue;
+                    }
                     auto* m = go->AddComponent<ProbeManager>();
                     m->tag = r.tag;
                     m->IsDontDestroyMe(r.dontDestroy);
@@ -82,6 +90,17 @@ TEST_F(SingletonLifecycle, SurvivesASceneSwitchAndTheLaterCopyDestroysItself) {
     EXPECT_EQ(Registered(), "menu");
     EXPECT_EQ(Count(), 1);
     EXPECT_EQ(SceneManager::Find("copy"), nullptr);
+}
+
+TEST_F(SingletonLifecycle, TwoSurvivingManagersOnNeighbouringRootsBothWake) {
+    // The launch scene's arrangement: each manager's root leaves the scene during the scene's own wake-up.
+    scenes["A"] = {{"menu", true}, {"other", true, false, /*other=*/true}, {"plain", false}};
+    scenes["B"] = {};
+    ASSERT_TRUE(SceneManager::LoadScene("A"));
+    ASSERT_TRUE(SceneManager::LoadScene("B"));
+    EXPECT_EQ(Registered(), "menu");
+    ASSERT_NE(OtherManager::GetInstance(), nullptr);
+    EXPECT_EQ(OtherManager::GetInstance()->gameObject()->name(), "other");
 }
 
 TEST_F(SingletonLifecycle, WithoutTheFlagTheNextScenesCopyTakesOver) {

@@ -7,7 +7,9 @@ namespace engine {
 namespace {
 constexpr float kMiterLimit = 4;  // longest miter, in half widths, before the join is cut square
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 // Corner indices with repeats in a row (and a last corner equal to the first) dropped.
 void Distinct(const Vector2* pts, uint32_t count, bool closed, std::vector<int>& out) {
@@ -19,7 +21,8 @@ void Distinct(const Vector2* pts, uint32_t count, bool closed, std::vector<int>&
 
 // Inside or on the edge of a triangle whose corners run in the direction `sign`.
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c, float sign) {
-    return sign * Cross(b - a, p - a) >= 0 && sign * Cross(c - b, p - b) >= 0 && sign * Cross(a - c, p - c) >= 0;
+    return sign * Cross(b - a, p - a) >= 0 && sign * Cross(c - b, p - b) >= 0 &&
+           sign * Cross(a - c, p - c) >= 0;
 }
 
 bool IsEar(const Vector2* pts, const std::vector<int>& ring, size_t i, float sign) {
@@ -44,7 +47,9 @@ void Fan(const std::vector<int>& ring, std::vector<int>& indices) {
     }
 }
 
-Vector2 Normal(Vector2 d) { return {-d.y, d.x}; }
+Vector2 Normal(Vector2 d) {
+    return {-d.y, d.x};
+}
 }  // namespace
 
 float ShapeMesh::SignedArea2(const Vector2* pts, uint32_t count) {
@@ -109,8 +114,8 @@ bool ShapeMesh::Triangulate(const Vector2* pts, uint32_t count, std::vector<int>
     return true;
 }
 
-void ShapeMesh::Stroke(const Vector2* pts, uint32_t count, bool closed, float width, std::vector<Vector2>& verts,
-                       std::vector<int>& indices) {
+void ShapeMesh::Stroke(const Vector2* pts, uint32_t count, bool closed, float width,
+                       std::vector<Vector2>& verts, std::vector<int>& indices) {
     if (!(width > 0)) return;
     std::vector<int> ring;
     Distinct(pts, count, closed, ring);

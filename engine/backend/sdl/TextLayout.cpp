@@ -5,13 +5,16 @@
 namespace engine {
 
 namespace {
-bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool Blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 void Push(std::string_view text, size_t start, size_t end, const TextLayout::Measure& measure,
           std::vector<TextLayout::Line>& out) {
     while (end > start && Blank(text[end - 1])) --end;
     std::string_view run = text.substr(start, end - start);
-    out.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(run.size()), run.empty() ? 0.f : measure(run)});
+    out.push_back(
+        {static_cast<uint32_t>(start), static_cast<uint32_t>(run.size()), run.empty() ? 0.f : measure(run)});
 }
 
 void WrapParagraph(std::string_view text, size_t begin, size_t end, float maxWidth,

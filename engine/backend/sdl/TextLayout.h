@@ -13,7 +13,7 @@ namespace engine {
 // Breaking a text into lines and placing the lines in their box. Pure, so the rules are testable without a
 // font: the caller passes how wide a run of text is.
 class TextLayout {
-public:
+  public:
     struct Line {
         uint32_t start = 0, length = 0;  // bytes of the text, without the blanks at the break
         float width = 0;

@@ -1,0 +1,174 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlScreenshot.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Settings.h"
+#include "engine/play/PlayRunner.h"
+
+namespace engine {
+
+namespace {
+void RegisterScreenshot(PlayRunner::Handler handler) {
+    PlayRunner::RegisterCommand("screenshot", 1, 1, "screenshot FILE", std::move(handler));
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window, const SdlBackend::Options& o, SDL_Surface*& surface) {
+    SDL_Renderer* r = nullptr;
+    if (!o.software)
+        r = SDL_CreateRenderer(window, -1,
+                               SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (r) return r;
+    // Some video drivers (dummy) have no window surface at all: draw into a surface of our own, which
+    // still serves screenshots.
+    surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_RGBA32);
+    return surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+}
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, std::string& error) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        error = "a window is already open";
+        return nullptr;
+    }
+    // Touches come as finger events and the mouse as mouse events; neither is copied into the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    b->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  o.width > 0 ? o.width : 1280, o.height > 0 ? o.height : 720, flags);
+    if (!b->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    b->renderer_ = MakeRenderer(b->window_, o, b->surface_);
+    if (!b->renderer_) {
+        error = std::string("cannot make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(b->renderer_, &info) == 0) b->rendererName_ = info.name;
+    if (b->surface_) b->rendererName_ += " (own surface)";
+
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("window: cannot start the font library: ") + TTF_GetError() +
+                   "; texts are not drawn");
+    } else {
+        b->ttf_ = true;
+    }
+    std::string font = o.fontPath;
+    if (font.empty()) font = Settings::GetString("window.font", SdlTextCache::DefaultFontPath());
+    b->drawer_ = std::make_unique<SdlRenderer>(b->renderer_, b->ttf_ ? font : std::string());
+
+    if (o.audio) {
+        std::string why;
+        if (auto device = SdlAudioDevice::Open(why)) {
+            b->sound_ = true;
+            AudioDevice::Install(std::move(device));
+            AudioDevice::Current().SetListener(AudioListener::volume(), AudioListener::pause());
+        } else {
+            Log::Warning("audio: no sound device (" + why + "); the game runs silently");
+        }
+    }
+
+    b->SyncScreenSize();
+    SdlBackend* self = b.get();
+    RegisterScreenshot([self](PlayRunner&, const PlayCommand& c, std::string& err) {
+        return self->Screenshot(c.args[0], err);
+    });
+    Log::Info("window: " + std::to_string(b->pixelW_) + "x" + std::to_string(b->pixelH_) +
+              " pixels, renderer " + b->rendererName_ + (b->sound_ ? ", sound on" : ", no sound"));
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    RegisterScreenshot([](PlayRunner&, const PlayCommand&, std::string& err) {
+        err = "screenshot is not available: the window is closed";
+        return false;
+    });
+    // Deleting the mixer device closes the mixer (unless someone already put another device in).
+    if (dynamic_cast<SdlAudioDevice*>(&AudioDevice::Current())) AudioDevice::Install(nullptr);
+    drawer_.reset();  // textures go before their renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ttf_) TTF_Quit();
+    SDL_Quit();
+}
+
+void SdlBackend::SyncScreenSize() {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0 || pw <= 0 || ph <= 0) {
+        pw = ww;
+        ph = wh;
+    }
+    if (ww == windowW_ && wh == windowH_ && pw == pixelW_ && ph == pixelH_) return;
+    windowW_ = ww;
+    windowH_ = wh;
+    pixelW_ = pw;
+    pixelH_ = ph;
+    input_.SetViewport(ww, wh, pw, ph);
+    Screen::SetSize(pw, ph);
+    // A desktop window has no notch or rounded corners: all of it is safe.
+    Screen::SetSafeArea(Rect{0, 0, static_cast<float>(pw), static_cast<float>(ph)});
+}
+
+void SdlBackend::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) input_.Handle(e);
+    SyncScreenSize();
+}
+
+void SdlBackend::Frame(double realDelta) {
+    PumpEvents();
+    Engine::Step(realDelta);
+    if (auto* mixer = dynamic_cast<SdlAudioDevice*>(&AudioDevice::Current())) mixer->Update(realDelta);
+    drawer_->Draw(DrawList::Current());
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::Step() {
+    Frame(pacer_.Tick(Application::targetFrameRate()));
+}
+
+void SdlBackend::StepBy(double realDelta) {
+    Frame(realDelta);
+}
+
+int SdlBackend::Run(int frames) {
+    int done = 0;
+    for (; done < frames && !Application::isQuitting(); ++done) Step();
+    return done;
+}
+
+void SdlBackend::RunUntilQuit() {
+    while (!Application::isQuitting()) Step();
+}
+
+bool SdlBackend::Screenshot(const std::string& path, std::string& error) {
+    drawer_->Draw(DrawList::Current());
+    SpriteImage image;
+    if (!SdlScreenshot::Read(renderer_, image, error)) return false;
+    if (!SdlScreenshot::WritePng(image, path, error)) return false;
+    Log::Info("screenshot " + path);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+// Collects triangles that share a texture and a clip rect and sends them in one SDL_RenderGeometry call,
+// so a thousand sprites of one image cost one call. Positions come in screen pixels (origin bottom-left)
+// and are flipped to the renderer's top-left origin here.
+class SdlGeometryBatch {
+  public:
+    explicit SdlGeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    void Begin(int outputHeight);
+    // Continues the run when texture and clip are the ones in use, else sends what is collected first.
+    void Use(SDL_Texture* texture, const SDL_Rect& clip);
+    // The index of the new vertex, for AddTriangle.
+    int AddVertex(Vector2 screen, SDL_Color color, Vector2 texCoord = {});
+    void AddTriangle(int a, int b, int c);
+    void AddQuad(const Vector2 corners[4], SDL_Color color, const Vector2 texCoords[4]);
+    void Flush();
+    // The clip of the next run is set anew (after someone else changed the renderer's clip).
+    void ForgetClip() { haveClip_ = false; }
+
+    int drawCalls() const { return drawCalls_; }
+    static SDL_Color ToSdl(Color c);
+
+  private:
+    SDL_Renderer* renderer_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Rect clip_{};
+    bool haveClip_ = false;
+    float height_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "game/ui/audio/AudioPlayCommands.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/play/PlayRunner.h"
+#include "game/ui/audio/TheAudioManager.h"
+
+namespace game {
+
+namespace {
+using Cmd = const engine::PlayCommand&;
+
+// How much of the device recording the last expect-sound has already looked at.
+size_t g_soundMark = 0;
+
+std::string ClipName(const engine::AudioClip* clip) {
+    if (!clip) return "no clip";
+    return clip->id().empty() ? clip->name() : clip->id();
+}
+
+TheAudioManager* Manager(const std::string& command, std::string& error) {
+    TheAudioManager* manager = TheAudioManager::GetInstance();
+    if (!manager) error = command + ": there is no audio manager";
+    return manager;
+}
+
+bool ExpectMusic(engine::PlayRunner&, Cmd c, std::string& error) {
+    TheAudioManager* manager = Manager("expect-music", error);
+    if (!manager) return false;
+    engine::AudioSource* source = manager->MUSIC._audioSource.get();
+    const bool playing = source && source->isPlaying();
+    const std::string now = playing ? ClipName(source->clip()) : "none";
+    if (now == c.args[0]) return true;
+    error = "expected the music " + c.args[0] + ", it is " + now;
+    return false;
+}
+
+bool ExpectSound(engine::PlayRunner&, Cmd c, std::string& error) {
+    TheAudioManager* manager = Manager("expect-sound", error);
+    if (!manager) return false;
+    engine::AudioSource* source = manager->SOUND._audioSource.get();
+    if (!source || !source->gameObject()) {
+        error = "expect-sound: the audio manager has no effects source";
+        return false;
+    }
+    const std::string path = source->gameObject()->Path();
+    const auto& recording = engine::AudioDevice::Recording();
+    if (g_soundMark > recording.size()) g_soundMark = 0;  // the recording was cleared or trimmed
+    std::vector<std::string> heard;
+    for (size_t i = g_soundMark; i < recording.size(); ++i) {
+        const engine::AudioEvent& e = recording[i];
+        if (e.source == path && e.kind == engine::AudioEventKind::OneShot) heard.push_back(e.clip);
+    }
+    g_soundMark = recording.size();
+    for (const std::string& clip : heard)
+        if (clip == c.args[0]) return true;
+    std::string list;
+    for (const std::string& clip : heard) list += (list.empty() ? "" : ", ") + clip;
+    error = "expected the effect " + c.args[0] + ", heard " + (list.empty() ? "none" : list);
+    return false;
+}
+
+bool ExpectMuted(engine::PlayRunner&, Cmd c, std::string& error) {
+    bool expected = false;
+    if ((c.args[0] != "sound" && c.args[0] != "music") ||
+        !engine::PlayRunner::ParseBool(c.args[1], expected)) {
+        error = "usage: expect-muted sound|music true|false";
+        return false;
+    }
+    TheAudioManager* manager = Manager("expect-muted", error);
+    if (!manager) return false;
+    engine::AudioSource* source =
+        (c.args[0] == "sound" ? manager->SOUND._audioSource : manager->MUSIC._audioSource).get();
+    if (!source) {
+        error = "expect-muted: the audio manager has no " + c.args[0] + " source";
+        return false;
+    }
+    if (source->mute() == expected) return true;
+    error = "expected the " + c.args[0] + " source " + (expected ? "muted" : "not muted") + ", it is " +
+            (source->mute() ? "muted" : "not muted");
+    return false;
+}
+
+const bool g_registered =
+    (AudioPlayCommands::Register(), engine::StaticReset::Register([] { g_soundMark = 0; }), true);
+}  // namespace
+
+void AudioPlayCommands::Register() {
+    (void)g_registered;
+    engine::PlayRunner::RegisterCommand("expect-music", 1, 1, "expect-music CLIP|none", ExpectMusic);
+    engine::PlayRunner::RegisterCommand("expect-sound", 1, 1, "expect-sound CLIP", ExpectSound);
+    engine::PlayRunner::RegisterCommand("expect-muted", 2, 2, "expect-muted sound|music true|false",
+                                        ExpectMuted);
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+// The play-script expectations on the audio manager: what they accept and the reason they give otherwise.
+#include <sstream>
+
+#include "audio_fixture.h"
+#include "engine/play/PlayRunner.h"
+#include "engine/play/PlayScript.h"
+
+namespace {
+using namespace audio_test;
+
+class AudioPlayCommands : public AudioTest {
+  protected:
+    // "" when the script passes, else the runner's error.
+    static std::string Run(const std::string& text) {
+        engine::PlayScript script;
+        std::string error;
+        if (!engine::PlayScript::Parse(text, "t.play", script, error)) return error;
+        std::ostringstream out;
+        engine::PlayRunner runner(std::move(script), {}, &out);
+        return runner.Run() ? "" : runner.error();
+    }
+};
+
+TEST_F(AudioPlayCommands, AnswerWhatTheManagerPlays) {
+    struct Case {
+        const char* script;
+        const char* error;  // "" when it passes
+    };
+    const Case cases[] = {
+        {"expect-music none", ""},
+        {"expect-music menu", "t.play:1: expected the music menu, it is none"},
+        {"expect-sound fx0", "t.play:1: expected the effect fx0, heard none"},
+        {"expect-muted sound false\nexpect-muted music false", ""},
+        {"expect-muted sound maybe", "t.play:1: usage: expect-muted sound|music true|false"},
+    };
+    AddAudioManager();
+    for (const Case& c : cases) EXPECT_EQ(Run(c.script), c.error) << c.script;
+}
+
+TEST_F(AudioPlayCommands, AnEffectCountsOnceAndTheMusicByItsClip) {
+    TheAudioManager* m = AddAudioManager();
+    m->MUSIC.PlayMainMenuBG();
+    m->SOUND.PlayClick();
+    m->SOUND.PlayBack();
+    EXPECT_EQ(Run("expect-music menu\nexpect-sound fx1"), "");
+    EXPECT_EQ(Run("expect-sound fx0"), "t.play:1: expected the effect fx0, heard none");
+    m->MUSIC._audioSource->mute(true);
+    EXPECT_EQ(Run("expect-muted music true\nexpect-muted sound true"),
+              "t.play:2: expected the sound source muted, it is not muted");
+}
+
+TEST_F(AudioPlayCommands, WithoutAnAudioManagerTheySaySo) {
+    EXPECT_EQ(Run("expect-music none"), "t.play:1: expect-music: there is no audio manager");
+}
+
+}  // namespace

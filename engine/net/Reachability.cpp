@@ -35,13 +35,16 @@ NetworkReachability Reachability::Current() {
     std::string mode = Settings::GetString("reachability", "auto");
     if (mode == "on") return NetworkReachability::ReachableViaLocalAreaNetwork;
     if (mode == "off") return NetworkReachability::NotReachable;
-    return AnyInterfaceUp() ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+    return AnyInterfaceUp() ? NetworkReachability::ReachableViaLocalAreaNetwork
+                            : NetworkReachability::NotReachable;
 }
 
 void Reachability::SetProviderForTests(std::function<NetworkReachability()> provider) {
     Provider() = std::move(provider);
 }
 
-void Reachability::Reset() { Provider() = nullptr; }
+void Reachability::Reset() {
+    Provider() = nullptr;
+}
 
 }  // namespace engine

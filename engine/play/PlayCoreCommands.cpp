@@ -104,6 +104,22 @@ bool Dump(PlayRunner& r, Cmd c, std::string& error) {
     return true;
 }
 
+bool DumpDraw(PlayRunner& r, Cmd c, std::string& error) {
+    PlayCommand all = c;
+    all.args.clear();
+    return Dump(r, all, error);
+}
+
+// Opens a scene the way the first scene is opened: now, replacing all but the survivors.
+bool OpenScene(PlayRunner& r, Cmd c, std::string& error) {
+    if (!SceneManager::LoadScene(c.args[0])) {
+        error = "the scene '" + c.args[0] + "' could not be opened";
+        return false;
+    }
+    r.Step(1);
+    return true;
+}
+
 bool ExpectText(PlayRunner&, Cmd c, std::string& error) {
     GameObject* g = PlayRunner::FindObject(c.args[0], error);
     if (!g) return false;
@@ -132,6 +148,8 @@ void PlayCoreCommands::Register() {
     PlayRunner::RegisterCommand("expect-log", 1, 1, "expect-log \"text\"", ExpectLog);
     PlayRunner::RegisterCommand("expect-text", 2, 2, "expect-text PATH \"text\"", ExpectText);
     PlayRunner::RegisterCommand("dump", 0, 1, "dump [PATH]", Dump);
+    PlayRunner::RegisterCommand("dump-draw", 0, 0, "dump-draw", DumpDraw);
+    PlayRunner::RegisterCommand("open-scene", 1, 1, "open-scene NAME", OpenScene);
     PlayRunner::RegisterCommand("screenshot", 1, 1, "screenshot FILE", Screenshot);
 }
 

@@ -8,7 +8,7 @@
 using engine::NetworkReachability;
 
 class ReachabilityTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Engine::Reset(); }
     void TearDown() override { engine::Engine::Reset(); }
 };
@@ -22,7 +22,8 @@ TEST_F(ReachabilityTest, SettingOnAndOffDecideWithoutLookingAtInterfaces) {
 
 TEST_F(ReachabilityTest, InjectedProviderWinsUntilReset) {
     engine::Settings::Override("reachability", "on");
-    engine::Reachability::SetProviderForTests([] { return NetworkReachability::ReachableViaCarrierDataNetwork; });
+    engine::Reachability::SetProviderForTests(
+        [] { return NetworkReachability::ReachableViaCarrierDataNetwork; });
     EXPECT_EQ(engine::Reachability::Current(), NetworkReachability::ReachableViaCarrierDataNetwork);
     engine::Engine::Reset();
     engine::Settings::Override("reachability", "off");

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/check-sdl-headers.sh
 cmake --preset default >/dev/null
 cmake --build --preset default
 ctest --preset default

@@ -31,7 +31,11 @@ public:
 template <class T>
 struct ComponentRegistrar {
     explicit ComponentRegistrar(const char* name) {
-        Registry::RegisterComponent(name, [] { return std::make_unique<T>(); });
+        Registry::RegisterComponent(name, [] {
+            auto component = std::make_unique<T>();
+            component->template NoteFrameHooks<T>();
+            return component;
+        });
     }
 };
 template <class T>

@@ -1,4 +1,6 @@
 #pragma once
+#include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -76,6 +78,24 @@ public:
     bool queuedForStart_ = false;
     uint64_t sequence_ = 0;
     int liveOrder_ = 0;  // ExecutionOrder() when it went live; the destructor cannot ask the override
+
+    // Which per-frame hooks the type may override. Both, unless the creator knew the type: then the frame
+    // passes skip, without touching them, the many components that only draw or collide.
+    enum FrameHook : uint8_t { kUpdateHook = 1, kLateUpdateHook = 2 };
+    uint8_t frameHooks_ = kUpdateHook | kLateUpdateHook;
+    template <class T>
+    static constexpr uint8_t FrameHooksOf() {
+        // Naming the hook through T finds Component's own only when no class in between declares one.
+        uint8_t hooks = 0;
+        if constexpr (!requires { { &T::Update } -> std::same_as<void (Component::*)()>; })
+            hooks |= kUpdateHook;
+        if constexpr (!requires { { &T::LateUpdate } -> std::same_as<void (Component::*)()>; })
+            hooks |= kLateUpdateHook;
+        return hooks;
+    }
+    // For the creator of a component whose dynamic type is exactly T.
+    template <class T>
+    void NoteFrameHooks() { frameHooks_ = FrameHooksOf<T>(); }
 };
 
 // Destroy an object or component at the end of this frame.

@@ -30,7 +30,9 @@ public:
     // Attaching to an active object runs Awake and OnEnable at once.
     template <class T, class... A>
     T* AddComponent(A&&... args) {
-        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<A>(args)...)));
+        auto component = std::make_unique<T>(std::forward<A>(args)...);
+        component->template NoteFrameHooks<T>();
+        return static_cast<T*>(AddComponent(std::move(component)));
     }
     Component* AddComponent(std::unique_ptr<Component> component);
 

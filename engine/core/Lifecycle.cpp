@@ -18,6 +18,7 @@ namespace {
 struct Slot {
     Component* c;
     uint64_t sequence;
+    uint8_t hooks;  // the component's frameHooks_, read here without touching the component
 };
 struct LifecycleState {
     // Live components by execution order, then by the order they went live. Removed ones are nulled
@@ -40,7 +41,7 @@ const bool g_registered = (StaticReset::Register([] { Lifecycle::Reset(); }), tr
 void AddLive(Component* c) {
     c->sequence_ = ++S().sequence;
     c->liveOrder_ = c->ExecutionOrder();
-    S().live[c->liveOrder_].push_back({c, c->sequence_});
+    S().live[c->liveOrder_].push_back({c, c->sequence_, c->frameHooks_});
     ++S().liveCount;
 }
 
@@ -136,6 +137,7 @@ void Lifecycle::RunUpdates() {
     for (auto& [order, v] : S().live) {
         const size_t n = v.size();
         for (size_t i = 0; i < n; ++i) {
+            if (!(v[i].hooks & Component::kUpdateHook)) continue;
             Component* c = v[i].c;
             if (c && c->started_ && CanRun(c)) c->Update();
         }
@@ -147,6 +149,7 @@ void Lifecycle::RunLateUpdates() {
     for (auto& [order, v] : S().live) {
         const size_t n = v.size();
         for (size_t i = 0; i < n; ++i) {
+            if (!(v[i].hooks & Component::kLateUpdateHook)) continue;
             Component* c = v[i].c;
             if (c && c->started_ && CanRun(c)) c->LateUpdate();
         }

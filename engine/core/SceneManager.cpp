@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -125,6 +126,16 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
 }
 
 bool SceneManager::IsLoading() { return !S().pending.empty(); }
+
+bool SceneManager::WaitForPendingBuilds(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (auto& p : S().pending)
+        while (!p->built.load()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    return true;
+}
 
 void SceneManager::ProcessPending() {
     auto& pend = S().pending;

@@ -36,6 +36,10 @@ public:
     // Unknown names are refused up front: null and a log line.
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
     static bool IsLoading();
+    // Blocks until every pending load has been built by its worker (it may still wait for activation), at
+    // most `seconds`; false when one is still building then. The headless backend calls it before each
+    // step, so a scripted run activates its loads on the same frames every time.
+    static bool WaitForPendingBuilds(double seconds);
 
     static Scene* GetActiveScene();
     static std::vector<Scene*> LoadedScenes();  // survivors' scene first, then load order

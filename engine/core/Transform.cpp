@@ -90,6 +90,21 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     return p ? p->TransformPoint(inParent) : inParent;
 }
 
+void Transform::TransformPoints(Vector3* points, size_t count) const {
+    for (const Transform* t = this; t; t = t->parent()) {
+        const Vector3 s = t->localScale_;
+        const float degrees = t->localRotationZ_;
+        // Rotate's arithmetic, with the sine and cosine taken once for all the points.
+        const float r = degrees * std::numbers::pi_v<float> / 180.f;
+        const float c = degrees == 0 ? 1.f : std::cos(r), sn = degrees == 0 ? 0.f : std::sin(r);
+        for (size_t i = 0; i < count; ++i) {
+            Vector3 v{points[i].x * s.x, points[i].y * s.y, points[i].z * s.z};
+            if (degrees != 0) v = {v.x * c - v.y * sn, v.x * sn + v.y * c, v.z};
+            points[i] = v + t->localPosition_;
+        }
+    }
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     Transform* p = parent();
     Vector3 inParent = p ? p->InverseTransformPoint(world) : world;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 
 #include "engine/core/Vector2.h"
@@ -39,6 +40,8 @@ public:
     Vector3 lossyScale() const;
 
     Vector3 TransformPoint(Vector3 local) const;
+    // TransformPoint of each point in place, walking the parent chain once; the results are the same.
+    void TransformPoints(Vector3* points, size_t count) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     void Translate(Vector3 delta) { position(position() + delta); }
 

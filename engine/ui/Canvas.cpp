@@ -1,9 +1,11 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/content/FieldVisitor.h"
+#include "engine/core/CastCache.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -27,18 +29,31 @@ std::vector<Entry>& Scratch() {
     return s;
 }
 const bool g_registered = (StaticReset::Register([] { Scratch() = {}; }), true);
+// Canvases in existence, on any thread (scenes are built on the loading worker). With none, the per-frame
+// walk over every object can have nothing to find. It counts live objects, so there is nothing to reset.
+std::atomic<int> g_canvases{0};
+
+// GetComponent<Canvas>, with the type test cached: this runs over every object every frame.
+Canvas* FirstCanvas(const GameObject& g) {
+    for (auto& comp : g.components())
+        if (auto* c = CastCache<Canvas>::Cast(comp.get()); c && !c->pendingDestroy_) return c;
+    return nullptr;
+}
 
 void Collect(GameObject& g, uint32_t& counter, bool inCanvas) {
     if (!g.activeInHierarchy()) return;
     uint32_t h = counter++;
     if (!inCanvas)
-        if (auto* c = g.GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
+        if (auto* c = FirstCanvas(g); c && c->isActiveAndEnabled()) {
             Scratch().push_back({c, c->sortingLayerIndex(), c->sortingOrder, h});
             inCanvas = true;
         }
     for (auto& child : g.children()) Collect(*child, counter, inCanvas);
 }
 }  // namespace
+
+Canvas::Canvas() { g_canvases.fetch_add(1, std::memory_order_relaxed); }
+Canvas::~Canvas() { g_canvases.fetch_sub(1, std::memory_order_relaxed); }
 
 void Canvas::VisitFields(FieldVisitor& v) {
     v("renderMode", renderMode);
@@ -90,6 +105,8 @@ void Canvas::CollectSorted(std::vector<Canvas*>& out) {
     (void)g_registered;
     auto& s = Scratch();
     s.clear();
+    out.clear();
+    if (g_canvases.load(std::memory_order_relaxed) == 0) return;
     uint32_t counter = 0;
     for (size_t i = 0, n = SceneManager::LoadedSceneCount(); i < n; ++i)
         if (Scene* scene = SceneManager::LoadedSceneAt(i))

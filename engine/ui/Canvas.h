@@ -19,6 +19,8 @@ namespace engine {
 class Canvas : public Component {
   public:
     ENGINE_TYPE_NAME(Canvas)
+    Canvas();
+    ~Canvas() override;
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;

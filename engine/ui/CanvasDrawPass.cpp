@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/CastCache.h"
 #include "engine/core/StaticReset.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
@@ -25,7 +26,7 @@ struct DrawVisitor {
     void operator()(const UINode& node) {
         GameObject& g = *node.object;
         for (auto& c : g.components()) {
-            auto* graphic = dynamic_cast<const Graphic*>(c.get());
+            const Graphic* graphic = CastCache<Graphic>::Cast(c.get());
             if (!graphic || !graphic->isActiveAndEnabled() || graphic->pendingDestroy_) continue;
             graphic->Draw(list, {g.GetInstanceID(), g.name(), layer, order, clip}, node);
         }

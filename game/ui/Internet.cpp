@@ -8,4 +8,22 @@ bool Internet::isAvailable() const {
     return engine::Reachability::Current() != engine::NetworkReachability::NotReachable;
 }
 
+engine::Routine Internet::IeChecking() {
+    eSTATUS = STATUS::checking;
+    int tries = kTries;
+    while (true) {
+        if (isAvailable()) {
+            eSTATUS = STATUS::ready;
+            co_return;
+        }
+        --tries;
+        engine::WaitForSecondsRealtime pause{kSecondsBetweenTries};
+        co_await pause;
+        if (tries <= 0) {
+            eSTATUS = STATUS::no_internet;
+            co_return;
+        }
+    }
+}
+
 }  // namespace game

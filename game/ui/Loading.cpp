@@ -23,9 +23,15 @@ Loading* Loading::Instance() {
 void Loading::Show(bool _fadein, SPEED _speed) {
     isLoading = true;
     switch (_speed) {
-        case SPEED::slow: fSpeed = fSpeedSlow; break;
-        case SPEED::normal: fSpeed = fSpeedNormal; break;
-        case SPEED::fast: fSpeed = fSpeedFast; break;
+        case SPEED::slow:
+            fSpeed = fSpeedSlow;
+            break;
+        case SPEED::normal:
+            fSpeed = fSpeedNormal;
+            break;
+        case SPEED::fast:
+            fSpeed = fSpeedFast;
+            break;
     }
     bFadeIn = _fadein;
     cloBlack.a = _fadein ? 0.001f : 1.0f;

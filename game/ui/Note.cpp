@@ -2,12 +2,9 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/StaticReset.h"
+#include "game/flow/TheSceneManager.h"
 #include "game/foundation/TheDataManager.h"
 #include "game/ui/UiSound.h"
-#if __has_include("game/flow/TheSceneManager.h")
-#include "game/flow/TheSceneManager.h"
-#define NOTE_HAS_SCENE_LOADER 1
-#endif
 
 namespace game {
 
@@ -26,7 +23,8 @@ void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
 }
 
 void HideNote() {
-    if (TheUIManager* manager = TheUIManager::GetInstance()) manager->HidePopup(TheUIManager::POP_UP::note, 0);
+    if (TheUIManager* manager = TheUIManager::GetInstance())
+        manager->HidePopup(TheUIManager::POP_UP::note, 0);
 }
 }  // namespace
 
@@ -36,13 +34,18 @@ Note* Note::Instance() {
 
 const char* Note::TextOf(NOTE _content) {
     switch (_content) {
-        case NOTE::no_internet: return "Internet is not available!";
-        case NOTE::new_game: return "All data will be delete!\nAre you sure?";
+        case NOTE::no_internet:
+            return "Internet is not available!";
+        case NOTE::new_game:
+            return "All data will be delete!\nAre you sure?";
         case NOTE::not_enought_gem:
             return "Not enough gold!\nDo you want to receive for free or buy them in the shop?";
-        case NOTE::chapter_lock: return "You need to complete the previous chapters to unlock this chapter!";
-        case NOTE::chapter_finished: return "You have completed this chapter!";
-        case NOTE::finished_chapter: return nullptr;
+        case NOTE::chapter_lock:
+            return "You need to complete the previous chapters to unlock this chapter!";
+        case NOTE::chapter_finished:
+            return "You have completed this chapter!";
+        case NOTE::finished_chapter:
+            return nullptr;
     }
     return nullptr;
 }
@@ -58,8 +61,11 @@ void Note::ShowContent(NOTE _content) {
             SetShown(buOK, true);
             break;
         case NOTE::chapter_lock:
-        case NOTE::chapter_finished: SetShown(buBack, true); break;
-        default: return;  // no text, and the back button stays off
+        case NOTE::chapter_finished:
+            SetShown(buBack, true);
+            break;
+        default:
+            return;  // no text, and the back button stays off
     }
     if (engine::Text* text = txtContent.get()) text->text = TextOf(_content);
 }
@@ -67,7 +73,9 @@ void Note::ShowContent(NOTE _content) {
 void Note::SetButton(engine::Button* _bu) {
     if (_bu && _bu == buOK.get()) {
         switch (eCurrentNote) {
-            case NOTE::new_game: StartNewGame(); break;
+            case NOTE::new_game:
+                StartNewGame();
+                break;
             case NOTE::not_enought_gem:
                 if (TheUIManager* manager = TheUIManager::GetInstance())
                     manager->ShowPopup(TheUIManager::POP_UP::shop);
@@ -75,8 +83,11 @@ void Note::SetButton(engine::Button* _bu) {
                 break;
             case NOTE::no_internet:
             case NOTE::chapter_lock:
-            case NOTE::chapter_finished: HideNote(); break;
-            case NOTE::finished_chapter: break;
+            case NOTE::chapter_finished:
+                HideNote();
+                break;
+            case NOTE::finished_chapter:
+                break;
         }
     }
     UiSound::Play(UiSound::SOUND::ui_click);
@@ -88,9 +99,8 @@ void Note::StartNewGame() {
     if (manager) manager->HidePopup(TheUIManager::POP_UP::note, 0);
     if (TheDataManager* data = TheDataManager::GetInstance()) data->ResetAllData();
     if (manager) manager->HideAllPopup();
-#ifdef NOTE_HAS_SCENE_LOADER
-    if (TheSceneManager* loader = TheSceneManager::GetInstance()) loader->OpenScene(TheSceneManager::SCENE::Intro);
-#endif
+    if (TheSceneManager* loader = TheSceneManager::GetInstance())
+        loader->OpenScene(TheSceneManager::SCENE::Intro);
 }
 
 void Note::Awake() {

@@ -50,5 +50,5 @@ class Note : public Popup {
 
 }  // namespace game
 
-ENGINE_ENUM(game::Note::NOTE, {"no_internet", 0}, {"new_game", 1}, {"not_enought_gem", 2}, {"chapter_lock", 5},
-            {"chapter_finished", 6}, {"finished_chapter", 7})
+ENGINE_ENUM(game::Note::NOTE, {"no_internet", 0}, {"new_game", 1}, {"not_enought_gem", 2},
+            {"chapter_lock", 5}, {"chapter_finished", 6}, {"finished_chapter", 7})

@@ -1,9 +1,10 @@
 // The audio manager: effects by id, delayed and owned clips, the mute flags at start, on write and after a
-// new game, the volumes while an ad is open, and a copy met in a later scene.
+// new game, the music a scene start picks, the volumes while an ad is open, and a copy met in a later scene.
 #include "audio_fixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/SecureFileStore.h"
+#include "game/flow/TheSceneManager.h"
 
 namespace {
 using namespace audio_test;
@@ -150,6 +151,58 @@ TEST_F(AudioManager, MutingSoundSavesTheFlagNotifiesAndLeavesTheMusic) {
     EXPECT_EQ(notices, 1);  // the music flag notifies nobody
     EXPECT_TRUE(m->MUSIC._audioSource->mute());
     EXPECT_TRUE(data->GAME_DATA()->bMusicMuted());
+}
+
+// Each start begins inside the second gameplay track at half volume, so "unchanged" is visible.
+TEST_F(AudioManager, TheSceneStartPicksTheMusicTheLoaderLastOpened) {
+    using SCENE = game::TheSceneManager::SCENE;
+    struct Case {
+        SCENE scene;
+        const char* starts;  // the clip the start plays; "" when the music goes on
+        bool inGameplay;
+    };
+    const Case cases[] = {
+        {SCENE::Menu, "menu", false},
+        {SCENE::Chapter1, "second", true},
+        {SCENE::Chapter2, "second", true},
+        {SCENE::Chapter3, "second", true},
+        {SCENE::TheEnd, "the_end", false},
+        {SCENE::Chapter4, "", false},
+        {SCENE::LevelSelection, "", false},
+        {SCENE::Intro, "", false},
+        {SCENE::Outro, "", false},
+        {SCENE::Trailer, "", false},
+        {SCENE::FinalMovie_Chapter1, "", false},
+    };
+    auto firstTrack = Track("first", 60);
+    auto secondTrack = Track("second", 90);
+    TheAudioManager* m = AddAudioManager({firstTrack.get(), secondTrack.get()});
+    auto* loader =
+        engine::SceneManager::CreateGameObject("SceneLoader")->AddComponent<game::TheSceneManager>();
+    Step();
+    for (const Case& c : cases) {
+        m->MUSIC.iINDEX_BG(1);
+        m->MUSIC.IN_GAMEPLAY(true);
+        m->MUSIC.PlayGameplayBG();
+        m->SOUND.SetVolume(0.5f);
+        m->MUSIC.SetVolume(0.5f);
+        Step(60);
+        engine::AudioDevice::ClearRecording();
+
+        loader->eCurrentScene = c.scene;
+        game::TheEventManager::TriggerGameEvents(GAME_EVENTS::OnSceneStarted);
+        const std::string name = game::TheSceneManager::NameOf(c.scene);
+        const std::vector<std::string> starts =
+            *c.starts ? std::vector<std::string>{c.starts} : std::vector<std::string>{};
+        EXPECT_EQ(Played(kMusic, AudioEventKind::Play), starts) << name;
+        EXPECT_EQ(m->MUSIC.IN_GAMEPLAY(), c.inGameplay) << name;
+        EXPECT_TRUE(m->MUSIC.isPlaying()) << name;
+        EXPECT_FLOAT_EQ(m->MUSIC._audioSource->volume(), 1.f) << name;
+        EXPECT_FLOAT_EQ(m->SOUND.fCurrentVolume(), 1.f) << name;
+        if (c.inGameplay) {
+            EXPECT_FLOAT_EQ(m->MUSIC.tCountTime, 90.f) << name;
+        }
+    }
 }
 
 TEST_F(AudioManager, AnAdSilencesBothSourcesByVolumeAndLeavesTheFlags) {

@@ -63,7 +63,8 @@ class UiTest : public audio_test::AudioTest {
     game::Note* AddNote() {
         game::Note* note = AddPopup<game::Note>(POP_UP::note, "Note");
         note->buOK = AddButton(*note->gameObject(), "OK");
-        engine::GameObject* content = note->gameObject()->AddChild(std::make_unique<engine::GameObject>("Content"));
+        engine::GameObject* content =
+            note->gameObject()->AddChild(std::make_unique<engine::GameObject>("Content"));
         note->txtContent = content->AddComponent<engine::Text>();
         return note;
     }
@@ -71,7 +72,8 @@ class UiTest : public audio_test::AudioTest {
     game::Loading* AddLoading() {
         game::Loading* curtain = AddPopup<game::Loading>(POP_UP::loading, "Loading", false);
         curtain->imaLoading = curtain->gameObject()->AddComponent<engine::Image>();
-        engine::GameObject* text = curtain->gameObject()->AddChild(std::make_unique<engine::GameObject>("Text"));
+        engine::GameObject* text =
+            curtain->gameObject()->AddChild(std::make_unique<engine::GameObject>("Text"));
         curtain->txtLoading = text->AddComponent<engine::Text>();
         return curtain;
     }

@@ -5,10 +5,18 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 
+namespace {
+constexpr double kBuildWaitSeconds = 10;
+}  // namespace
+
+// A scene built on a worker is ready by the next step, however slow the machine: headless runs (play
+// scripts above all) see every load activate on the same frame each time.
 void HeadlessBackend::Step() {
+    SceneManager::WaitForPendingBuilds(kBuildWaitSeconds);
     Engine::Step(Engine::kHeadlessStep);
 }
 

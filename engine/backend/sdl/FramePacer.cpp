@@ -5,12 +5,17 @@
 
 namespace engine {
 
-double FramePacer::Tick(int fps) {
+double FramePacer::Tick(int fps, bool vsync) {
     const auto frame =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FrameSeconds(fps)));
-    next_ += frame;
     auto now = Clock::now();
-    if (next_ > now) {
+    if (vsync) {
+        if (now - last_ < frame / 2) {
+            std::this_thread::sleep_until(last_ + frame);
+            now = Clock::now();
+        }
+        next_ = now;
+    } else if ((next_ += frame) > now) {
         std::this_thread::sleep_until(next_);
         now = Clock::now();
     } else if (now - next_ > frame) {

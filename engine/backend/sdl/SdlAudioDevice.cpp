@@ -346,6 +346,19 @@ bool SdlAudioDevice::IsOnMusic(Voice voice) const {
     return it != voices_.end() && it->second.onMusic && musicOwner_ == voice;
 }
 
+bool SdlAudioDevice::IsHeld(Voice voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end() || !MainSounding(voice, it->second)) return false;
+    return it->second.onMusic ? Mix_PausedMusic() != 0 : Mix_Paused(it->second.channel) != 0;
+}
+
+int SdlAudioDevice::SoundingChannels() {
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&freq, &format, &channels)) return 0;  // no mixer open: nothing sounds
+    return Mix_Playing(-1);
+}
+
 int SdlAudioDevice::MixerVolume(Voice voice) const {
     auto it = voices_.find(voice);
     if (it == voices_.end() || !MainSounding(voice, it->second)) return -1;

@@ -44,6 +44,9 @@ class SdlAudioDevice : public AudioDevice {
     bool IsOnMusic(Voice voice) const;
     // Mixer volume 0..128 of the voice's clip; -1 when it plays nothing.
     int MixerVolume(Voice voice) const;
+    bool IsHeld(Voice voice) const;  // its clip is paused (by the source or the listener)
+    // Mixer channels sounding now, the music stream not counted; 0 with no mixer open.
+    static int SoundingChannels();
     int channelCount() const { return static_cast<int>(channels_.size()); }
 
   private:

@@ -63,7 +63,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, std::string& erro
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(b->renderer_, &info) == 0) b->rendererName_ = info.name;
+    if (SDL_GetRendererInfo(b->renderer_, &info) == 0) {
+        b->rendererName_ = info.name;
+        b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
     if (b->surface_) b->rendererName_ += " (own surface)";
 
     if (TTF_Init() != 0) {
@@ -93,7 +96,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, std::string& erro
         return self->Screenshot(c.args[0], err);
     });
     Log::Info("window: " + std::to_string(b->pixelW_) + "x" + std::to_string(b->pixelH_) +
-              " pixels, renderer " + b->rendererName_ + (b->sound_ ? ", sound on" : ", no sound"));
+              " pixels, renderer " + b->rendererName_ + (b->vsync_ ? " with vsync" : "") +
+              (b->sound_ ? ", sound on" : ", no sound"));
     return b;
 }
 
@@ -119,7 +123,11 @@ void SdlBackend::SyncScreenSize() {
         pw = ww;
         ph = wh;
     }
-    if (ww == windowW_ && wh == windowH_ && pw == pixelW_ && ph == pixelH_) return;
+    // An engine reset puts the screen back to its default size; the window has not changed, so say it again.
+    if (ww == windowW_ && wh == windowH_ && pw == pixelW_ && ph == pixelH_ && Screen::width() == pw &&
+        Screen::height() == ph &&
+        Screen::safeArea() == Rect{0, 0, static_cast<float>(pw), static_cast<float>(ph)})
+        return;
     windowW_ = ww;
     windowH_ = wh;
     pixelW_ = pw;

@@ -64,6 +64,7 @@ class SdlBackend {
     bool sound_ = false;  // the mixer device was installed
     bool ttf_ = false;
     std::string rendererName_;
+    bool vsync_ = false;
     SdlInput input_;
     FramePacer pacer_;
     int windowW_ = 0, windowH_ = 0, pixelW_ = 0, pixelH_ = 0;

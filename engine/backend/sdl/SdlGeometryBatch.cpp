@@ -54,7 +54,6 @@ void SdlGeometryBatch::AddQuad(const Vector2 corners[4], SDL_Color color, const 
 
 void SdlGeometryBatch::Flush() {
     if (!indices_.empty()) {
-        if (getenv("DBG") && texture_) { for (auto& v : vertices_) fprintf(stderr, "  v %g,%g c=%d,%d,%d,%d t=%g,%g\n", v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a, v.tex_coord.x, v.tex_coord.y); for (int i : indices_) fprintf(stderr, " %d", i); fprintf(stderr, "\n"); }
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
         ++drawCalls_;

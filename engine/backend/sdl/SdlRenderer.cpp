@@ -104,7 +104,6 @@ void SdlRenderer::DrawSprite(const DrawPrimitive& p, const SDL_Rect& clip) {
     const float u0 = p.uv.x, u1 = p.uv.x + p.uv.width;
     const float v0 = 1 - p.uv.y, v1 = 1 - (p.uv.y + p.uv.height);
     const Vector2 tex[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    if (getenv("DBG")) fprintf(stderr, "sprite tex=%p q0=%f,%f q2=%f,%f uv=%f %f %f %f\n", (void*)texture, p.quad[0].x, p.quad[0].y, p.quad[2].x, p.quad[2].y, p.uv.x, p.uv.y, p.uv.width, p.uv.height);
     batch_.AddQuad(p.quad, SdlGeometryBatch::ToSdl(p.color), tex);
 }
 

@@ -1,31 +1,26 @@
 #include "game/ui/audio/SceneMusic.h"
 
-#include <string>
-
-#include "engine/content/EnumInfo.h"
-#if __has_include("game/flow/TheSceneManager.h")
-#include "game/flow/TheSceneManager.h"
-#define GAME_AUDIO_HAS_SCENE_LOADER 1
-#endif
-
 namespace game {
 
-SceneMusic SceneMusicFor(std::string_view scene) {
-    if (scene == "Chapter1" || scene == "Chapter2" || scene == "Chapter3") return SceneMusic::Gameplay;
-    if (scene == "TheEnd") return SceneMusic::TheEnd;
-    if (scene == "Menu") return SceneMusic::MainMenu;
-    return SceneMusic::Unchanged;
+SceneMusic SceneMusicFor(TheSceneManager::SCENE scene) {
+    using SCENE = TheSceneManager::SCENE;
+    switch (scene) {
+        case SCENE::Chapter1:
+        case SCENE::Chapter2:
+        case SCENE::Chapter3:
+            return SceneMusic::Gameplay;
+        case SCENE::TheEnd:
+            return SceneMusic::TheEnd;
+        case SCENE::Menu:
+            return SceneMusic::MainMenu;
+        default:
+            return SceneMusic::Unchanged;
+    }
 }
 
-std::string_view CurrentSceneName() {
-#ifdef GAME_AUDIO_HAS_SCENE_LOADER
-    if (TheSceneManager* loader = TheSceneManager::GetInstance()) {
-        const std::string* name =
-            engine::EnumInfoOf<TheSceneManager::SCENE>().NameOf(static_cast<int>(loader->eCurrentScene));
-        if (name) return *name;
-    }
-#endif
-    return "Menu";
+TheSceneManager::SCENE CurrentScene() {
+    TheSceneManager* loader = TheSceneManager::GetInstance();
+    return loader ? loader->eCurrentScene : TheSceneManager::SCENE::Menu;
 }
 
 }  // namespace game

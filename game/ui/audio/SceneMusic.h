@@ -1,16 +1,15 @@
 #pragma once
-#include <string_view>
+#include "game/flow/TheSceneManager.h"
 
 namespace game {
 
-// What the music does when a scene starts: the chapters run the gameplay playlist, the end scene and the
-// menu have their own tracks, every other scene keeps what plays.
+// What the music does when a scene starts: the chapters with rooms run the gameplay playlist, the end
+// scene and the menu have their own tracks, every other scene keeps what plays.
 enum class SceneMusic { Gameplay, TheEnd, MainMenu, Unchanged };
 
-// By the scene's name, which is the name of its scene-loader value.
-SceneMusic SceneMusicFor(std::string_view scene);
+SceneMusic SceneMusicFor(TheSceneManager::SCENE scene);
 
-// The scene whose activation the scene loader last allowed ("Menu" before any load, or without a loader).
-std::string_view CurrentSceneName();
+// The scene whose activation the scene loader last allowed; without a loader, the loader's own first value.
+TheSceneManager::SCENE CurrentScene();
 
 }  // namespace game

@@ -59,7 +59,7 @@ void TheAudioManager::OnDestroy() {
 void TheAudioManager::HandleOnGameEvents(TheEventManager::GAME_EVENTS _event) {
     switch (_event) {
         case GAME_EVENTS::OnSceneStarted:
-            switch (SceneMusicFor(CurrentSceneName())) {
+            switch (SceneMusicFor(CurrentScene())) {
                 case SceneMusic::Gameplay:
                     MUSIC.isInGameplay = true;
                     MUSIC.PlayGameplayBG();

@@ -69,6 +69,10 @@ std::string LastLogLine(uint64_t mark) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A scene still building on its worker when main returns would race the static teardown.
+    struct JoinSceneBuilds {
+        ~JoinSceneBuilds() { engine::SceneManager::WaitForPendingBuilds(10); }
+    } joinSceneBuilds;
     using namespace engine;
     LaunchOptions opt;
     std::string error;
@@ -110,6 +114,7 @@ int main(int argc, char** argv) {
         }
         window = SdlBackend::Open(wo, error);
         if (!window) return Fail(error + " (--headless runs the game without a window)");
+        engine::Application::SetOpenUrlsForReal(true);  // a player at a desktop gets a browser or mailer
     }
 
     MountContent(Application::contentPath());

@@ -3,8 +3,8 @@
 
 namespace bench {
 
-// A private, emptied data folder for benchmarks that save, on the disk the build lives on (so a save's
-// fsync is a real one, not a RAM disk's). $ESCAPE_BENCH_DATA picks another place.
+// A private, emptied data folder for benchmarks that save, beside the benchmark executable in the build
+// tree (so a save's fsync is a real disk's, not a RAM disk's). $ESCAPE_BENCH_DATA picks another place.
 class BenchDataFolder {
   public:
     explicit BenchDataFolder(const std::string& name);

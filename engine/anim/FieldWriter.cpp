@@ -1,6 +1,7 @@
 #include "engine/anim/FieldWriter.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace engine {
 
@@ -22,48 +23,33 @@ void FieldWriter::Refuse(const char* fieldType) {
     error_ = "field '" + field_ + "' is " + fieldType + ", the key is " + KindName(kind_);
 }
 
+template <class N>
+void FieldWriter::Number(std::string_view name, N& v, const char* fieldType) {
+    if (!Match(name)) return;
+    if (kind_ == Curve::Kind::Int) {
+        v = static_cast<N>(value_.integer);
+    } else if (kind_ == Curve::Kind::Float) {
+        if constexpr (std::is_integral_v<N>)
+            v = static_cast<N>(std::llround(value_.value));
+        else
+            v = static_cast<N>(value_.value);
+    } else {
+        return Refuse(fieldType);
+    }
+    written_ = true;
+}
+
 void FieldWriter::Int(std::string_view name, int& v) {
-    if (!Match(name)) return;
-    if (kind_ == Curve::Kind::Int)
-        v = value_.integer;
-    else if (kind_ == Curve::Kind::Float)
-        v = static_cast<int>(std::lround(value_.value));
-    else
-        return Refuse("an int");
-    written_ = true;
+    Number(name, v, "an int");
 }
-
 void FieldWriter::Int64(std::string_view name, long long& v) {
-    if (!Match(name)) return;
-    if (kind_ == Curve::Kind::Int)
-        v = value_.integer;
-    else if (kind_ == Curve::Kind::Float)
-        v = std::llround(value_.value);
-    else
-        return Refuse("an int64");
-    written_ = true;
+    Number(name, v, "an int64");
 }
-
 void FieldWriter::Float(std::string_view name, float& v) {
-    if (!Match(name)) return;
-    if (kind_ == Curve::Kind::Float)
-        v = value_.value;
-    else if (kind_ == Curve::Kind::Int)
-        v = static_cast<float>(value_.integer);
-    else
-        return Refuse("a float");
-    written_ = true;
+    Number(name, v, "a float");
 }
-
 void FieldWriter::Double(std::string_view name, double& v) {
-    if (!Match(name)) return;
-    if (kind_ == Curve::Kind::Float)
-        v = value_.value;
-    else if (kind_ == Curve::Kind::Int)
-        v = value_.integer;
-    else
-        return Refuse("a double");
-    written_ = true;
+    Number(name, v, "a double");
 }
 
 void FieldWriter::Bool(std::string_view name, bool& v) {

@@ -48,6 +48,9 @@ class FieldWriter : public FieldVisitor {
 
   private:
     bool Match(std::string_view name);
+    // Int and Float keys both set any number field; a float key into a whole-number field is rounded.
+    template <class N>
+    void Number(std::string_view name, N& v, const char* fieldType);
     void Refuse(const char* fieldType);
 
     std::string field_;

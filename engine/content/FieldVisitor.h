@@ -67,6 +67,21 @@ public:
     }
 
 private:
+    // The `set` of a typed reference: null clears `slot`; a target of another type than T is refused.
+    template <class T, class Base, class Slot>
+    static std::function<bool(Base*)> SetterOf(Slot& slot) {
+        return [&slot](Base* b) {
+            if (!b) {
+                slot = nullptr;
+                return true;
+            }
+            auto* t = dynamic_cast<T*>(b);
+            if (!t) return false;
+            slot = t;
+            return true;
+        };
+    }
+
     void Visit(std::string_view n, int& v) { Int(n, v); }
     void Visit(std::string_view n, long long& v) { Int64(n, v); }
     void Visit(std::string_view n, float& v) { Float(n, v); }
@@ -90,18 +105,7 @@ private:
     template <class C>
         requires std::derived_from<C, Component>
     void Visit(std::string_view n, Ref<C>& ref) {
-        ComponentRef(
-            n, typeid(C), [&ref]() -> Component* { return ref.get(); },
-            [&ref](Component* c) {
-                if (!c) {
-                    ref = nullptr;
-                    return true;
-                }
-                auto* t = dynamic_cast<C*>(c);
-                if (!t) return false;
-                ref = t;
-                return true;
-            });
+        ComponentRef(n, typeid(C), [&ref]() -> Component* { return ref.get(); }, SetterOf<C, Component>(ref));
     }
 
     template <class A>
@@ -109,16 +113,7 @@ private:
     void Visit(std::string_view n, A*& ptr) {
         AssetRef(
             n, typeid(A), [&ptr]() -> Asset* { return const_cast<std::remove_const_t<A>*>(ptr); },
-            [&ptr](Asset* a) {
-                if (!a) {
-                    ptr = nullptr;
-                    return true;
-                }
-                auto* t = dynamic_cast<A*>(a);
-                if (!t) return false;
-                ptr = t;
-                return true;
-            });
+            SetterOf<A, Asset>(ptr));
     }
 
     template <class T>
@@ -128,22 +123,14 @@ private:
         if (isReading()) list.resize(size);
         for (size_t i = 0; i < list.size(); ++i) {
             BeginElement(i);
-            Visit(std::string_view{}, list[i]);
-            EndElement();
-        }
-        EndList();
-    }
-
-    // std::vector<bool> hands out proxies; keep it readable all the same.
-    void Visit(std::string_view n, std::vector<bool>& list) {
-        size_t size = list.size();
-        if (!BeginList(n, size)) return;
-        if (isReading()) list.resize(size);
-        for (size_t i = 0; i < list.size(); ++i) {
-            BeginElement(i);
-            bool b = list[i];
-            Bool(std::string_view{}, b);
-            list[i] = b;
+            if constexpr (std::is_same_v<T, bool>) {
+                // std::vector<bool> hands out proxies; visit a plain bool and store it back.
+                bool b = list[i];
+                Bool(std::string_view{}, b);
+                list[i] = b;
+            } else {
+                Visit(std::string_view{}, list[i]);
+            }
             EndElement();
         }
         EndList();

@@ -31,6 +31,25 @@ void Put(Map& map, std::string name, Factory factory) {
     map.emplace(std::move(name), std::move(factory));
 }
 
+// A new instance of the named type, or null for an unknown name. The factory runs outside the lock.
+template <class Map>
+typename Map::mapped_type::result_type Create(const Map& map, std::string_view name) {
+    typename Map::mapped_type f;
+    {
+        std::shared_lock lock(S().mutex);
+        auto it = map.find(name);
+        if (it == map.end()) return nullptr;
+        f = it->second;
+    }
+    return f();
+}
+
+template <class Map>
+bool Has(const Map& map, std::string_view name) {
+    std::shared_lock lock(S().mutex);
+    return map.find(name) != map.end();
+}
+
 template <class Map>
 std::vector<std::string> Names(const Map& map) {
     std::shared_lock lock(S().mutex);
@@ -49,35 +68,19 @@ void Registry::RegisterAsset(std::string name, AssetFactory factory) {
 }
 
 std::unique_ptr<Component> Registry::CreateComponent(std::string_view name) {
-    ComponentFactory f;
-    {
-        std::shared_lock lock(S().mutex);
-        auto it = S().components.find(name);
-        if (it == S().components.end()) return nullptr;
-        f = it->second;
-    }
-    return f();
+    return Create(S().components, name);
 }
 
 std::unique_ptr<Asset> Registry::CreateAsset(std::string_view name) {
-    AssetFactory f;
-    {
-        std::shared_lock lock(S().mutex);
-        auto it = S().assets.find(name);
-        if (it == S().assets.end()) return nullptr;
-        f = it->second;
-    }
-    return f();
+    return Create(S().assets, name);
 }
 
 bool Registry::HasComponent(std::string_view name) {
-    std::shared_lock lock(S().mutex);
-    return S().components.find(name) != S().components.end();
+    return Has(S().components, name);
 }
 
 bool Registry::HasAsset(std::string_view name) {
-    std::shared_lock lock(S().mutex);
-    return S().assets.find(name) != S().assets.end();
+    return Has(S().assets, name);
 }
 
 std::vector<std::string> Registry::ComponentNames() {

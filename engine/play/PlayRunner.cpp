@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <memory>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -42,15 +43,17 @@ std::string Line(const PlayScript& script, const PlayCommand& cmd) {
     return script.file() + ":" + std::to_string(cmd.line) + ": ";
 }
 
-void Collect(GameObject* from, std::string_view rest, std::vector<GameObject*>& found) {
+// Adds every object of `level` (and below) that the path `rest` names.
+void Collect(const std::vector<std::unique_ptr<GameObject>>& level, std::string_view rest,
+             std::vector<GameObject*>& found) {
     auto slash = rest.find('/');
     std::string_view name = rest.substr(0, slash);
-    for (auto& child : from->children()) {
-        if (child->name() != name) continue;
+    for (auto& object : level) {
+        if (object->name() != name) continue;
         if (slash == std::string_view::npos)
-            found.push_back(child.get());
+            found.push_back(object.get());
         else
-            Collect(child.get(), rest.substr(slash + 1), found);
+            Collect(object->children(), rest.substr(slash + 1), found);
     }
 }
 }  // namespace
@@ -144,17 +147,8 @@ GameObject* PlayRunner::FindObject(std::string_view path, std::string& error) {
         error = "'" + std::string(path) + "' is not an object path (names joined by '/')";
         return nullptr;
     }
-    auto slash = path.find('/');
-    std::string_view rootName = path.substr(0, slash);
     std::vector<GameObject*> found;
-    for (Scene* s : SceneManager::LoadedScenes())
-        for (auto& root : s->roots()) {
-            if (root->name() != rootName) continue;
-            if (slash == std::string_view::npos)
-                found.push_back(root.get());
-            else
-                Collect(root.get(), path.substr(slash + 1), found);
-        }
+    for (Scene* s : SceneManager::LoadedScenes()) Collect(s->roots(), path, found);
     if (found.size() == 1) return found.front();
     if (found.empty())
         error = "no object at '" + std::string(path) + "'";

@@ -157,12 +157,15 @@ void TheUIManager::CheckingInternet() {
 
 engine::Routine TheUIManager::IeCheckInternetStatus() {
     Log::Info("Internet is checking!");
-    engine::NextFrame answer;  // the device answers on a later frame
-    co_await answer;
-    if (thisInternet.isAvailable())
-        Log::Info("Internet is ready!");
-    else
+    StartRoutine(thisInternet.IeChecking());
+    engine::WaitWhile stillChecking{[this] { return thisInternet.eSTATUS == Internet::STATUS::checking; }};
+    co_await stillChecking;
+    if (thisInternet.eSTATUS == Internet::STATUS::no_internet) {
+        if (TheUIManager* manager = GetInstance()) manager->ShowPopup(POP_UP::no_internet);
         Log::Info("no internet");
+    } else {
+        Log::Info("Internet is ready!");
+    }
 }
 
 void TheUIManager::Awake() {

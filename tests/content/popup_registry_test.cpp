@@ -1,18 +1,11 @@
 // The launch scene's popup canvas: every popup id the game's code shows is registered exactly once, on
 // the persistent canvas of the front-most sorting layer, with the pieces its code drives.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 
-#include "engine/content/ContentMount.h"
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Settings.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -21,31 +14,20 @@
 #include "game/ui/Popup.h"
 #include "game/ui/RequiredPopups.h"
 #include "game/ui/TheUIManager.h"
+#include "tests/content/game_content_fixture.h"
 
 namespace {
 using game::TheUIManager;
 
-class PopupRegistry : public ::testing::Test {
+class PopupRegistry : public content_test::GameContentTest {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/popup_registry_XXXXXX";
-        dir = mkdtemp(tmpl);
-        engine::Engine::Reset();
-        engine::Log::SetEcho(false);
-        engine::Application::persistentDataPath(dir);
-        engine::Settings::Load(engine::Application::contentPath(), dir);
-        engine::MountContent(engine::Application::contentPath());
+        GameContentTest::SetUp();
         ASSERT_TRUE(engine::SceneManager::LoadScene("Menu"));
         manager = TheUIManager::GetInstance();
         ASSERT_TRUE(manager) << "the launch scene has no popup manager";
     }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Settings::Reset();
-        std::filesystem::remove_all(dir);
-    }
 
-    std::string dir;
     TheUIManager* manager = nullptr;
 };
 

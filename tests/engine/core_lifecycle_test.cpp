@@ -25,6 +25,15 @@ class LifecycleOrder : public CoreTest {
         if (parent) go->SetParent(parent, false);
         return go;
     }
+    // Makes `name` the one loadable scene, built by `fill`.
+    static void SetSceneSource(std::string name, std::function<void(engine::Scene&)> fill) {
+        SceneManager::SetSource([name](const std::string& n) { return n == name; },
+                                [fill](const std::string& n, const std::function<void(float)>&, std::string&) {
+                                    auto s = std::make_unique<engine::Scene>(n);
+                                    fill(*s);
+                                    return s;
+                                });
+    }
 };
 
 struct LifecycleCase {
@@ -43,18 +52,15 @@ TEST_P(LifecycleSequence, RunsHooksInDocumentedOrder) {
 const LifecycleCase kCases[] = {
     {"SceneLoadWakesEveryObjectBeforeAnyStart",
      [](LifecycleOrder& t) {
-         SceneManager::SetSource([](const std::string& n) { return n == "Level"; },
-                                 [&t](const std::string& n, const std::function<void(float)>&, std::string&) {
-                                     auto s = std::make_unique<engine::Scene>(n);
-                                     GameObject* a = s->AddRoot(std::make_unique<GameObject>("a"));
-                                     t.AddProbe(a, "a1");
-                                     t.AddProbe(a, "a2");
-                                     auto child = std::make_unique<GameObject>("c");
-                                     t.AddProbe(child.get(), "c");
-                                     a->AddChild(std::move(child));
-                                     t.AddProbe(s->AddRoot(std::make_unique<GameObject>("b")), "b");
-                                     return s;
-                                 });
+         t.SetSceneSource("Level", [&t](engine::Scene& s) {
+             GameObject* a = s.AddRoot(std::make_unique<GameObject>("a"));
+             t.AddProbe(a, "a1");
+             t.AddProbe(a, "a2");
+             auto child = std::make_unique<GameObject>("c");
+             t.AddProbe(child.get(), "c");
+             a->AddChild(std::move(child));
+             t.AddProbe(s.AddRoot(std::make_unique<GameObject>("b")), "b");
+         });
          ASSERT_TRUE(SceneManager::LoadScene("Level"));
          t.MarkStep();
      },
@@ -63,15 +69,12 @@ const LifecycleCase kCases[] = {
      "b.LateUpdate"},
     {"RootMovedToSurvivorsInAwakeDoesNotHideTheNextRoot",
      [](LifecycleOrder& t) {
-         SceneManager::SetSource([](const std::string& n) { return n == "Level"; },
-                                 [&t](const std::string& n, const std::function<void(float)>&, std::string&) {
-                                     auto s = std::make_unique<engine::Scene>(n);
-                                     t.AddProbe(s->AddRoot(std::make_unique<GameObject>("m")), "m")->onAwake =
-                                         [](Probe& p) { SceneManager::DontDestroyOnLoad(p.gameObject()); };
-                                     t.AddProbe(s->AddRoot(std::make_unique<GameObject>("a")), "a");
-                                     t.AddProbe(s->AddRoot(std::make_unique<GameObject>("b")), "b");
-                                     return s;
-                                 });
+         t.SetSceneSource("Level", [&t](engine::Scene& s) {
+             t.AddProbe(s.AddRoot(std::make_unique<GameObject>("m")), "m")->onAwake =
+                 [](Probe& p) { SceneManager::DontDestroyOnLoad(p.gameObject()); };
+             t.AddProbe(s.AddRoot(std::make_unique<GameObject>("a")), "a");
+             t.AddProbe(s.AddRoot(std::make_unique<GameObject>("b")), "b");
+         });
          ASSERT_TRUE(SceneManager::LoadScene("Level"));
      },
      "m.Awake m.OnEnable a.Awake a.OnEnable b.Awake b.OnEnable"},
@@ -317,12 +320,7 @@ TEST_F(LifecycleTeardown, SceneTeardownForgetsLiveComponentsOfEveryOrder) {
 }
 
 TEST_F(LifecycleTeardown, LoadSceneFromAnUpdateEndsTheOldSceneWithoutUpdatingIt) {
-    SceneManager::SetSource([](const std::string& n) { return n == "Next"; },
-                            [this](const std::string& n, const std::function<void(float)>&, std::string&) {
-                                auto s = std::make_unique<engine::Scene>(n);
-                                AddProbe(s->AddRoot(std::make_unique<GameObject>("d")), "d");
-                                return s;
-                            });
+    SetSceneSource("Next", [this](engine::Scene& s) { AddProbe(s.AddRoot(std::make_unique<GameObject>("d")), "d"); });
     GameObject* loader = Make("loader");
     SceneManager::DontDestroyOnLoad(loader);
     bool loaded = false;

@@ -2,8 +2,6 @@
 // swipes, the back key, pause, and gestures used out of order.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,9 +13,8 @@
 #include "engine/play/PlayRunner.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/play_fixture.h"
 
-using engine::PlayRunner;
-using engine::PlayScript;
 using engine::SceneManager;
 
 namespace {
@@ -37,11 +34,12 @@ struct Recorder : engine::Component, engine::PointerHandler {
 };
 }  // namespace
 
-class PlayInputTest : public ::testing::Test {
+class PlayInputTest : public PlayScriptTest {
   protected:
+    PlayInputTest() : PlayScriptTest("in.play") {}
+
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::Log::SetEcho(false);
+        PlayScriptTest::SetUp();
         SceneManager::EmptyScene("Room");
         // 1280x720 screen, 10 world units high: 72 pixels a unit, world origin at the screen centre.
         SceneManager::CreateGameObject("Cam")->AddComponent<engine::Camera>();
@@ -53,23 +51,8 @@ class PlayInputTest : public ::testing::Test {
         SceneManager::Find("Far")->AddComponent<engine::BoxCollider2D>();
         SceneManager::CreateGameObject("Bare");
     }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Log::SetEcho(true);
-    }
-    std::string Run(const std::string& text) {
-        PlayScript script;
-        std::string error;
-        if (!PlayScript::Parse(text, "in.play", script, error)) return error;
-        std::ostringstream out;
-        PlayRunner runner(std::move(script), {}, &out);
-        bool ok = runner.Run();
-        frames = runner.framesStepped();
-        return ok ? "" : runner.error();
-    }
     engine::GameObject* door = nullptr;
     Recorder* rec = nullptr;
-    int frames = 0;
 };
 
 TEST_F(PlayInputTest, TapObjectHitsTheColliderCentreWhereTheCameraShowsIt) {

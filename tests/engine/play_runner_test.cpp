@@ -2,8 +2,6 @@
 // object paths, waits, quitting, and commands added from outside.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,16 +10,15 @@
 #include "engine/core/Time.h"
 #include "engine/play/PlayRunner.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/play_fixture.h"
 
 using engine::PlayRunner;
-using engine::PlayScript;
 using engine::SceneManager;
 
-class PlayRunnerTest : public ::testing::Test {
+class PlayRunnerTest : public PlayScriptTest {
   protected:
     void SetUp() override {
-        engine::Engine::Reset();
-        engine::Log::SetEcho(false);
+        PlayScriptTest::SetUp();
         SceneManager::EmptyScene("Menu");
         auto* main = SceneManager::CreateGameObject("Main");
         auto* panel = SceneManager::CreateGameObject("Panel");
@@ -32,24 +29,6 @@ class PlayRunnerTest : public ::testing::Test {
         SceneManager::CreateGameObject("Twin");
         SceneManager::CreateGameObject("Twin");
     }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Log::SetEcho(true);
-    }
-
-    // Runs `text` as t.play; the error, or "" when it passed.
-    std::string Run(const std::string& text) {
-        PlayScript script;
-        std::string error;
-        if (!PlayScript::Parse(text, "t.play", script, error)) return error;
-        PlayRunner runner(std::move(script), {}, &out);
-        bool ok = runner.Run();
-        frames = runner.framesStepped();
-        return ok ? "" : runner.error();
-    }
-
-    std::ostringstream out;
-    int frames = 0;
 };
 
 TEST_F(PlayRunnerTest, PassingScriptStepsTheFramesItAsksFor) {

@@ -287,13 +287,16 @@ TEST_F(PopupManager, TheFrameRateTextShowsTheRateOfTheLastFrame) {
 struct NetCase {
     engine::NetworkReachability reach;
     const char* line;
+    STATE stateAfter;
 };
 
-TEST_F(PopupManager, TheNetworkCheckRunsTwoSecondsInAndEveryTenSecondsWithoutShowingAPopup) {
+// The check starts 2 s in and every 10 s after; the probe tries three times one real second apart, so a
+// missing network is known about 3 s after the check starts and the no-internet popup is asked for.
+TEST_F(PopupManager, TheNetworkCheckRunsTwoSecondsInAndEveryTenSecondsAndAsksForThePopupWhenOffline) {
     const NetCase cases[] = {
-        {engine::NetworkReachability::NotReachable, "no internet"},
-        {engine::NetworkReachability::ReachableViaLocalAreaNetwork, "Internet is ready!"},
-        {engine::NetworkReachability::ReachableViaCarrierDataNetwork, "Internet is ready!"},
+        {engine::NetworkReachability::ReachableViaLocalAreaNetwork, "Internet is ready!", STATE::Running},
+        {engine::NetworkReachability::ReachableViaCarrierDataNetwork, "Internet is ready!", STATE::Running},
+        {engine::NetworkReachability::NotReachable, "no internet", STATE::ShowingUI},
     };
     for (const NetCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -305,12 +308,12 @@ TEST_F(PopupManager, TheNetworkCheckRunsTwoSecondsInAndEveryTenSecondsWithoutSho
         EXPECT_EQ(LinesWith("Internet is checking!"), 0);
         Step(10);
         EXPECT_EQ(LinesWith("Internet is checking!"), 1);
+        Step(300);
         EXPECT_EQ(LinesWith(c.line), 1);
+        EXPECT_EQ(game::GameLoop::Current(), c.stateAfter);
         Step(600);
         EXPECT_EQ(LinesWith("Internet is checking!"), 2);
         EXPECT_EQ(LinesWith(c.line), 2);
-        EXPECT_TRUE(Listed().empty());
-        EXPECT_EQ(game::GameLoop::Current(), STATE::Running);
     }
     engine::Reachability::Reset();
 }

@@ -2,17 +2,10 @@
 // piece their code drives is set, the tutorial teaches in at least three pages, the mission has a panel per
 // chapter, the shop a page per tab, and the story four or more pages of one to three lines with a picture.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/content/ContentMount.h"
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Settings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/TheEnumManager.h"
@@ -23,28 +16,14 @@
 #include "game/ui/RateUs.h"
 #include "game/ui/Shop.h"
 #include "game/ui/Tutorial.h"
+#include "tests/content/game_content_fixture.h"
 
 namespace {
 using game::TheUIManager;
 using POP_UP = TheUIManager::POP_UP;
 
-class SmallPopupsContent : public ::testing::Test {
+class SmallPopupsContent : public content_test::GameContentTest {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/smallpopups_content_XXXXXX";
-        dir = mkdtemp(tmpl);
-        engine::Engine::Reset();
-        engine::Log::SetEcho(false);
-        engine::Application::persistentDataPath(dir);
-        engine::Settings::Load(engine::Application::contentPath(), dir);
-        engine::MountContent(engine::Application::contentPath());
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        engine::Settings::Reset();
-        std::filesystem::remove_all(dir);
-    }
-
     template <class P>
     P* Registered(POP_UP id) {
         TheUIManager* manager = TheUIManager::GetInstance();
@@ -59,8 +38,6 @@ class SmallPopupsContent : public ::testing::Test {
         ASSERT_TRUE(piece) << what << " is not set";
         EXPECT_EQ(piece->GetComponentInParent<game::Popup>(), popup) << what;
     }
-
-    std::string dir;
 };
 
 TEST_F(SmallPopupsContent, EachSmallPopupCarriesItsShowClipBackButtonAndThePiecesItsCodeDrives) {

@@ -65,7 +65,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, std::string& erro
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(b->renderer_, &info) == 0) {
         b->rendererName_ = info.name;
-        b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // The software renderer may claim vsync, but copying its surface to the window never waits.
+        b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
     }
     if (b->surface_) b->rendererName_ += " (own surface)";
 

@@ -105,7 +105,8 @@ private:
     template <class C>
         requires std::derived_from<C, Component>
     void Visit(std::string_view n, Ref<C>& ref) {
-        ComponentRef(n, typeid(C), [&ref]() -> Component* { return ref.get(); }, SetterOf<C, Component>(ref));
+        ComponentRef(
+            n, typeid(C), [&ref]() -> Component* { return ref.get(); }, SetterOf<C, Component>(ref));
     }
 
     template <class A>

@@ -46,6 +46,10 @@ bool Input::GetMouseButtonUp(int button) {
     return t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
 }
 
+bool Input::backKeyUp() {
+    return InputState::Get().backUpThisStep;
+}
+
 bool Input::backKeyDown() {
     return InputState::Get().backThisStep;
 }

@@ -19,6 +19,8 @@ class Input {
     static bool GetMouseButtonUp(int button);
     // The back key (Escape on desktop) went down this step.
     static bool backKeyDown();
+    // The back key came up this step (a press is seen going down one step and up a later one).
+    static bool backKeyUp();
     static void Reset();
 };
 

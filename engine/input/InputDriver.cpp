@@ -23,8 +23,17 @@ void InputDriver::TouchUp(int finger, Vector2 screenPos) {
 void InputDriver::TouchCancel(int finger) {
     Push(Kind::Cancel, finger, Vector2{});
 }
+void InputDriver::BackDown() {
+    Push(Kind::BackDown, 0, Vector2{});
+}
+
+void InputDriver::BackUp() {
+    Push(Kind::BackUp, 0, Vector2{});
+}
+
 void InputDriver::PressBack() {
-    Push(Kind::Back, 0, Vector2{});
+    Push(Kind::BackDown, 0, Vector2{});
+    Push(Kind::BackUp, 0, Vector2{});
 }
 void InputDriver::SetApplicationPaused(bool paused) {
     Push(Kind::Pause, 0, Vector2{}, paused);

@@ -12,7 +12,9 @@ class InputDriver {
     static void TouchMove(int finger, Vector2 screenPos);
     static void TouchUp(int finger, Vector2 screenPos);
     static void TouchCancel(int finger);
-    static void PressBack();
+    static void BackDown();
+    static void BackUp();
+    static void PressBack();  // down on the next step, up on the one after
     // Tells every live component OnApplicationPause on the next step, once per real change.
     static void SetApplicationPaused(bool paused);
     static void Reset();

@@ -54,6 +54,7 @@ Touch* InputState::FindMutable(int finger) {
 
 void InputState::Apply() {
     backThisStep = false;
+    backUpThisStep = false;
     std::erase_if(touches, [](const Touch& t) { return IsOver(t.phase); });
     std::vector<Vector2> stepStart;  // parallel to touches: where each finger was when the step began
     for (Touch& t : touches) {
@@ -68,8 +69,18 @@ void InputState::Apply() {
     now.swap(queue);
     for (const Pending& e : now) {
         switch (e.kind) {
-            case Pending::Kind::Back:
-                backThisStep = true;
+            case Pending::Kind::BackDown:
+                backThisStep = !backHeld;
+                backHeld = true;
+                break;
+            case Pending::Kind::BackUp:
+                // A key that went down in this step comes up in the next, so both edges are seen.
+                if (backThisStep) {
+                    later.push_back(e);
+                } else if (backHeld) {
+                    backHeld = false;
+                    backUpThisStep = true;
+                }
                 break;
             case Pending::Kind::Pause:
                 ApplyPause(e.paused);

@@ -11,7 +11,7 @@ namespace engine {
 class InputState {
   public:
     struct Pending {
-        enum class Kind { Down, Move, Up, Cancel, Back, Pause };
+        enum class Kind { Down, Move, Up, Cancel, BackDown, BackUp, Pause };
         Kind kind;
         int finger = 0;
         Vector2 position;
@@ -30,6 +30,8 @@ class InputState {
     std::vector<Touch> touches;  // by finger id
     Vector2 pointer;             // last known position of finger 0
     bool backThisStep = false;
+    bool backUpThisStep = false;
+    bool backHeld = false;
     bool paused = false;
 
   private:

@@ -104,7 +104,7 @@ bool Key(PlayRunner& r, Cmd c, std::string& error) {
         return false;
     }
     InputDriver::PressBack();
-    r.Step(1);
+    r.Step(2);  // the key goes down on one step and comes up on the next
     return true;
 }
 

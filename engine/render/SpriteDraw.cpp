@@ -166,8 +166,20 @@ Color SpriteDraw::Clamp(Color c) {
     return {k(c.r), k(c.g), k(c.b), k(c.a)};
 }
 
+void SpriteDraw::Corners(const Affine2& m, Vector2 (&out)[4]) {
+    out[0] = m({0, 0});
+    out[1] = m({1, 0});
+    out[2] = m({1, 1});
+    out[3] = m({0, 1});
+}
+
 Rect SpriteDraw::Bounds(const Affine2& m) {
-    Vector2 c[4] = {m({0, 0}), m({1, 0}), m({1, 1}), m({0, 1})};
+    Vector2 c[4];
+    Corners(m, c);
+    return Bounds(c);
+}
+
+Rect SpriteDraw::Bounds(const Vector2 (&c)[4]) {
     float x0 = c[0].x, y0 = c[0].y, x1 = x0, y1 = y0;
     for (auto& v : c) {
         x0 = std::min(x0, v.x);
@@ -202,6 +214,16 @@ void SpriteDraw::Emit(DrawList& list, const DrawList::Source& src, const Sprite*
     p.quad[2] = unitToScreen({fill, 1});
     p.quad[3] = unitToScreen({0, 1});
     p.uv = Rect{flipX ? 1.f : 0.f, flipY ? 1.f : 0.f, (flipX ? -1.f : 1.f) * fill, flipY ? -1.f : 1.f};
+}
+
+void SpriteDraw::EmitImage(DrawList& list, const DrawList::Source& src, const Sprite* sprite,
+                           const Vector2 (&corners)[4], Color tint, bool flipX, bool flipY) {
+    DrawPrimitive& p = list.Add(DrawKind::Sprite, src);
+    p.sprite = sprite;
+    p.color = Clamp(tint);
+    p.fillAmount = 1;
+    for (int i = 0; i < 4; ++i) p.quad[i] = corners[i];
+    p.uv = Rect{flipX ? 1.f : 0.f, flipY ? 1.f : 0.f, flipX ? -1.f : 1.f, flipY ? -1.f : 1.f};
 }
 
 void SpriteDraw::Reset() {

@@ -170,8 +170,16 @@ void EmitSprite(DrawList& list, const SpriteRenderer& r, const Affine2& objectMa
     float py = r.flipY ? 1 - pivot.y : pivot.y;
     Affine2 unitToLocal{{-px * size.x, -py * size.y}, {size.x, 0}, {0, size.y}};
     Affine2 unitToScreen = worldToScreen.After(objectMap).After(unitToLocal);
-    if (!SpriteDraw::Overlaps(SpriteDraw::Bounds(unitToScreen), src.clip)) return;
-    SpriteDraw::Emit(list, src, r.sprite, unitToScreen, r.color, 1.f, r.flipX, r.flipY);
+    if (r.sprite->isVector()) {
+        if (!SpriteDraw::Overlaps(SpriteDraw::Bounds(unitToScreen), src.clip)) return;
+        SpriteDraw::Emit(list, src, r.sprite, unitToScreen, r.color, 1.f, r.flipX, r.flipY);
+        return;
+    }
+    // An image: the corners that decide the culling are the quad itself.
+    Vector2 corners[4];
+    SpriteDraw::Corners(unitToScreen, corners);
+    if (!SpriteDraw::Overlaps(SpriteDraw::Bounds(corners), src.clip)) return;
+    SpriteDraw::EmitImage(list, src, r.sprite, corners, r.color, r.flipX, r.flipY);
 }
 
 void EmitLine(DrawList& list, const LineRenderer& l, const Affine2& worldToScreen,

@@ -38,8 +38,12 @@ bool IsNil(pugi::xml_node n) {
 
 bool ParseInt(std::string_view raw, int& out) {
     std::string_view s = TrimXmlSpace(raw);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty() || s.front() == '+') return false;
+    // One sign at most: "+5" reads as 5, "+-5" and "++5" are not numbers.
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (s.empty() || s.front() == '+' || s.front() == '-') return false;
+    }
+    if (s.empty()) return false;
     int v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc{} || p != s.data() + s.size()) return false;

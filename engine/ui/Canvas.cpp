@@ -52,8 +52,12 @@ void Collect(GameObject& g, uint32_t& counter, bool inCanvas) {
 }
 }  // namespace
 
-Canvas::Canvas() { g_canvases.fetch_add(1, std::memory_order_relaxed); }
-Canvas::~Canvas() { g_canvases.fetch_sub(1, std::memory_order_relaxed); }
+Canvas::Canvas() {
+    g_canvases.fetch_add(1, std::memory_order_relaxed);
+}
+Canvas::~Canvas() {
+    g_canvases.fetch_sub(1, std::memory_order_relaxed);
+}
 
 void Canvas::VisitFields(FieldVisitor& v) {
     v("renderMode", renderMode);

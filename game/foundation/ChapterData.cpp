@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/SecureFileStore.h"
+#include "game/flow/TheSceneManager.h"
 #include "game/foundation/CollectionItemData.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/SaveManager.h"
@@ -118,8 +119,14 @@ void ChapterData::Init(TheEnumManager::CHAPTER chapter) {
 }
 
 void ChapterData::Open() {
-    // The scene loader opens the chapter's scene once it exists; the current chapter is set either way.
+    // The chapter scene reads the current chapter's record while it is built, so the chapter is named first.
     if (TheDataManager* manager = TheDataManager::GetInstance()) manager->CURRENT_CHAPTER(eChapter);
+    TheSceneManager* loader = TheSceneManager::GetInstance();
+    if (!loader) {
+        Log::Info("ChapterData: no scene loader, the chapter scene is not opened");
+        return;
+    }
+    loader->OpenChapterGameplay(eChapter);
 }
 
 void ChapterData::Save() {

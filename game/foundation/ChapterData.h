@@ -69,7 +69,7 @@ class ChapterData : public ISaveable, public std::enable_shared_from_this<Chapte
     void UnsubscribeEvents();
     void Init() override;                        // listen to the bus, link the nested parts
     void Init(TheEnumManager::CHAPTER chapter);  // a fresh record for `chapter`
-    void Open();                                 // makes this chapter the current one
+    void Open();                                 // makes this chapter the current one and opens its scene
     void Load() override {}
     void Save() override;  // queues a write when marked modified
     void ReNew() override {}

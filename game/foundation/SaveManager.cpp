@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/storage/SecureFileStore.h"
@@ -27,16 +28,23 @@ void SaveManager::Enqueue(PendingWrite write) {
     engine::AssertMainThread("SaveManager::EnqueueSave");
     saveQueue.push_back(std::move(write));
     Log::Info("saveQueue: " + std::to_string(saveQueue.size()));
-    if (!isSaving) StartRoutine(ProcessSaveQueue());
+    // While the object is off no routine can run; OnEnable drains what waits.
+    if (!isSaving && gameObject() && gameObject()->activeInHierarchy()) StartRoutine(ProcessSaveQueue());
 }
 
 void SaveManager::DropPending(std::string_view fileName) {
     std::erase_if(saveQueue, [&](const PendingWrite& w) { return w.fileName == fileName; });
 }
 
-// Routines stop with their host; a queue left marked busy would never be drained again.
+// Routines stop when the object is switched off (not when only this component is disabled, then the drain
+// runs on); a queue left marked busy would never be drained again.
 void SaveManager::OnDisable() {
-    isSaving = false;
+    if (!gameObject() || !gameObject()->activeInHierarchy()) isSaving = false;
+}
+
+// Writes left waiting while the object was off go out once it is back.
+void SaveManager::OnEnable() {
+    if (!isSaving && !saveQueue.empty()) StartRoutine(ProcessSaveQueue());
 }
 
 engine::Routine SaveManager::ProcessSaveQueue() {

@@ -69,6 +69,7 @@ class SaveManager : public MySingleton<SaveManager> {
     bool IsSaving() const { return isSaving; }
     size_t PendingCount() const { return saveQueue.size(); }
 
+    void OnEnable() override;
     void OnDisable() override;
 
   private:

@@ -5,11 +5,13 @@
 #include "engine/core/Settings.h"
 #include "engine/core/StaticReset.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/flow/TheSceneManager.h"
 #include "game/foundation/GameLoop.h"
 #include "game/foundation/KindOfDevice.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/ui/TheUIManager.h"
 
 namespace game {
 
@@ -176,8 +178,12 @@ void TheDataManager::ResetAllData() {
     TheEventManager::TriggerGameEvents(TheEventManager::GAME_EVENTS::OnNewGame);
 }
 
+// A fresh game starts from its story, when the front end (its popups and curtain) is there to show it.
 void TheDataManager::InspecterReset() {
     ResetAllData();
+    if (!TheUIManager::GetInstance()) return;
+    if (TheSceneManager* loader = TheSceneManager::GetInstance())
+        loader->OpenScene(TheSceneManager::SCENE::Intro);
 }
 
 void TheDataManager::HandleOnGameDataChanged() {

@@ -35,20 +35,29 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 void MainCode_Menu::LoadingBar::Start() {
     SetShown(objPopup, true);
     fCount = 0;
+    _full = false;
 }
 
-// The bar stops for good in the frame it fills: its fill is never set again on this visit.
+// The bar stops for good in the frame it fills: its fill is never set again on this visit. A bar given no
+// time to fill (zero, negative or not a number) is full in its first frame instead of staying up for good.
 void MainCode_Menu::LoadingBar::Update(float scaledDelta) {
-    if (fCount >= fTime) return;
-    fCount += scaledDelta;
-    if (engine::Image* bar = imaLoadingBar.get()) bar->fillAmount = fCount / fTime;
-    if (fCount >= fTime) SetShown(objPopup, false);
+    if (_full) return;
+    float fill = 1;
+    if (fTime > 0) {
+        fCount += scaledDelta;
+        fill = fCount / fTime;
+    }
+    if (engine::Image* bar = imaLoadingBar.get()) bar->fillAmount = fill;
+    if (fTime > 0 && fCount < fTime) return;
+    _full = true;
+    SetShown(objPopup, false);
 }
 
 void MainCode_Menu::LoadingBar::VisitFields(engine::FieldVisitor& v) {
     v("objPopup", objPopup);
     v("imaLoadingBar", imaLoadingBar);
     v("fTime", fTime);
+    v("fCount", fCount);
 }
 
 bool MainCode_Menu::IsFirstTime() {

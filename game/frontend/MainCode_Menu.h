@@ -27,6 +27,9 @@ class MainCode_Menu : public MySingleton<MainCode_Menu> {
         void Start();
         void Update(float scaledDelta);
         void VisitFields(engine::FieldVisitor& v);
+
+      private:
+        bool _full = false;  // the bar has filled on this visit; it is not touched again
     };
 
     static constexpr int kTargetFrameRate = 60;

@@ -9,6 +9,7 @@ bool Internet::isAvailable() const {
 }
 
 engine::Routine Internet::IeChecking() {
+    const unsigned check = ++_checkNumber;
     eSTATUS = STATUS::checking;
     int tries = kTries;
     while (true) {
@@ -19,6 +20,7 @@ engine::Routine Internet::IeChecking() {
         --tries;
         engine::WaitForSecondsRealtime pause{kSecondsBetweenTries};
         co_await pause;
+        if (check != _checkNumber) co_return;  // a newer check took over
         if (tries <= 0) {
             eSTATUS = STATUS::no_internet;
             co_return;

@@ -18,8 +18,12 @@ class Internet {
 
     bool isAvailable() const;
     // Sets eSTATUS to ready at the first try that finds a network, or to no_internet one second after the
-    // third failed try. Starting it again on the same probe starts over.
+    // third failed try. Starting it again on the same probe starts over: an earlier check still waiting
+    // ends without writing, so a stale outcome never overwrites the newer one.
     engine::Routine IeChecking();
+
+  private:
+    unsigned _checkNumber = 0;  // the number of the newest check; older ones see it changed
 };
 
 }  // namespace game

@@ -195,7 +195,7 @@ void TheUIManager::OnDestroy() {
 
 void TheUIManager::Update() {
     // Only the registered manager answers the back key, so a copy waiting to be destroyed closes nothing.
-    if (GetInstance() == this && engine::Input::backKeyDown()) HideFrontPopup();
+    if (GetInstance() == this && engine::Input::backKeyUp()) HideFrontPopup();
 }
 
 void TheUIManager::OnApplicationPause(bool paused) {

@@ -27,12 +27,13 @@ class LifecycleOrder : public CoreTest {
     }
     // Makes `name` the one loadable scene, built by `fill`.
     static void SetSceneSource(std::string name, std::function<void(engine::Scene&)> fill) {
-        SceneManager::SetSource([name](const std::string& n) { return n == name; },
-                                [fill](const std::string& n, const std::function<void(float)>&, std::string&) {
-                                    auto s = std::make_unique<engine::Scene>(n);
-                                    fill(*s);
-                                    return s;
-                                });
+        SceneManager::SetSource(
+            [name](const std::string& n) { return n == name; },
+            [fill](const std::string& n, const std::function<void(float)>&, std::string&) {
+                auto s = std::make_unique<engine::Scene>(n);
+                fill(*s);
+                return s;
+            });
     }
 };
 
@@ -70,8 +71,9 @@ const LifecycleCase kCases[] = {
     {"RootMovedToSurvivorsInAwakeDoesNotHideTheNextRoot",
      [](LifecycleOrder& t) {
          t.SetSceneSource("Level", [&t](engine::Scene& s) {
-             t.AddProbe(s.AddRoot(std::make_unique<GameObject>("m")), "m")->onAwake =
-                 [](Probe& p) { SceneManager::DontDestroyOnLoad(p.gameObject()); };
+             t.AddProbe(s.AddRoot(std::make_unique<GameObject>("m")), "m")->onAwake = [](Probe& p) {
+                 SceneManager::DontDestroyOnLoad(p.gameObject());
+             };
              t.AddProbe(s.AddRoot(std::make_unique<GameObject>("a")), "a");
              t.AddProbe(s.AddRoot(std::make_unique<GameObject>("b")), "b");
          });
@@ -320,7 +322,8 @@ TEST_F(LifecycleTeardown, SceneTeardownForgetsLiveComponentsOfEveryOrder) {
 }
 
 TEST_F(LifecycleTeardown, LoadSceneFromAnUpdateEndsTheOldSceneWithoutUpdatingIt) {
-    SetSceneSource("Next", [this](engine::Scene& s) { AddProbe(s.AddRoot(std::make_unique<GameObject>("d")), "d"); });
+    SetSceneSource("Next",
+                   [this](engine::Scene& s) { AddProbe(s.AddRoot(std::make_unique<GameObject>("d")), "d"); });
     GameObject* loader = Make("loader");
     SceneManager::DontDestroyOnLoad(loader);
     bool loaded = false;

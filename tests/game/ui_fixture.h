@@ -91,10 +91,10 @@ class UiTest : public audio_test::AudioTest {
         return out;
     }
 
-    // The back key, then the frame on which the hide it asks for takes effect.
+    // The back key goes down, comes up (which asks for the hide), then the frame the hide takes effect.
     static void PressBack() {
         engine::InputDriver::PressBack();
-        Step(2);
+        Step(3);
     }
 
     static std::vector<std::string> Effects() { return Played(kSound, AudioEventKind::OneShot); }

@@ -54,6 +54,11 @@ SDL_Event Key(SDL_Keycode sym, Uint8 repeat = 0) {
     e.key.repeat = repeat;
     return e;
 }
+SDL_Event KeyUp(SDL_Keycode sym) {
+    SDL_Event e = Key(sym);
+    e.type = SDL_KEYUP;
+    return e;
+}
 SDL_Event Window(Uint8 what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -158,6 +163,12 @@ TEST_F(SdlInputTest, EscapeAndTheAndroidBackKeyAreTheBackKeyOncePerPress) {
         EXPECT_EQ(input.Handle(Key(c.sym, c.repeat)), c.back) << c.sym;
         Step();
         EXPECT_EQ(Input::backKeyDown(), c.back) << c.sym;
+        EXPECT_FALSE(Input::backKeyUp()) << c.sym;
+        input.Handle(KeyUp(c.sym));
+        Step();
+        EXPECT_FALSE(Input::backKeyDown()) << c.sym;
+        // The release is what closes a popup; a repeat or another key releases nothing held.
+        EXPECT_EQ(Input::backKeyUp(), c.back) << c.sym;
     }
 }
 

@@ -93,7 +93,11 @@ bool SdlInput::Handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (e.key.repeat) return false;
             if (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK) return false;
-            InputDriver::PressBack();
+            InputDriver::BackDown();
+            return true;
+        case SDL_KEYUP:
+            if (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK) return false;
+            InputDriver::BackUp();
             return true;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {

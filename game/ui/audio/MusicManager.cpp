@@ -83,8 +83,10 @@ void TheAudioManager::MusicManager::iINDEX_BG(int value) {
     iIndexGameplayMusic = (value < 0 || value >= static_cast<int>(auGameplayBG.size())) ? 0 : value;
 }
 
+// The count goes on while it is at 0 too: a track whose length the frame time divides lands on exactly 0,
+// and it must still give way to the next track (one frame later) instead of looping for ever.
 void TheAudioManager::MusicManager::Update(float scaledDelta) {
-    if (!isInGameplay || !(tCountTime > 0)) return;
+    if (!isInGameplay || !(tCountTime >= 0)) return;
     tCountTime -= scaledDelta;
     if (!(tCountTime < 0)) return;
     const int next = iIndexGameplayMusic + 1;

@@ -71,7 +71,10 @@ std::string LastLogLine(uint64_t mark) {
 int main(int argc, char** argv) {
     // A scene still building on its worker when main returns would race the static teardown.
     struct JoinSceneBuilds {
-        ~JoinSceneBuilds() { engine::SceneManager::WaitForPendingBuilds(10); }
+        ~JoinSceneBuilds() {
+            engine::Application::NotifyQuitting();
+            engine::SceneManager::WaitForPendingBuilds(10);
+        }
     } joinSceneBuilds;
     using namespace engine;
     LaunchOptions opt;

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+Event<> Application::onQuitting;
+
 namespace {
 struct AppState {
     std::string dataPath = "data";
@@ -20,6 +22,7 @@ struct AppState {
     std::vector<std::string> opened;
     bool openForReal = false;
     bool quitting = false;
+    bool notified = false;
 };
 AppState& S() {
     static AppState s;
@@ -101,7 +104,14 @@ bool Application::isQuitting() {
     return S().quitting;
 }
 
+void Application::NotifyQuitting() {
+    if (S().notified) return;
+    S().notified = true;
+    onQuitting.Post();
+}
+
 void Application::Reset() {
+    onQuitting.Clear();
     auto path = S().dataPath;
     auto content = S().contentPath;
     S() = AppState{};

@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
+
 #include <vector>
+#include "engine/core/Event.h"
 
 namespace engine {
 
 // Application services: data folder, version, platform, frame rate, URLs, quitting.
 class Application {
-public:
+  public:
     static const std::string& persistentDataPath();  // created on first use
     static void persistentDataPath(std::string path);
     static const std::string& contentPath();  // the content/ folder
@@ -25,6 +27,10 @@ public:
 
     static void Quit();
     static bool isQuitting();
+    // Raised once as the process ends (the window closed, the script or the frame count done), while every
+    // object still exists, so work queued for later frames can finish now.
+    static Event<> onQuitting;
+    static void NotifyQuitting();
 
     static void Reset();
 };

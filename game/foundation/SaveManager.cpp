@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -30,6 +31,20 @@ void SaveManager::Enqueue(PendingWrite write) {
     Log::Info("saveQueue: " + std::to_string(saveQueue.size()));
     // While the object is off no routine can run; OnEnable drains what waits.
     if (!isSaving && gameObject() && gameObject()->activeInHierarchy()) StartRoutine(ProcessSaveQueue());
+}
+
+void SaveManager::Awake() {
+    MySingleton<SaveManager>::Awake();
+    if (GetInstance() != this) return;
+    engine::Application::onQuitting.Subscribe(this, nullptr, [this] { WritePendingNow(); });
+}
+
+void SaveManager::WritePendingNow() {
+    while (!saveQueue.empty()) {
+        PendingWrite next = std::move(saveQueue.front());
+        saveQueue.pop_front();
+        if (next.data) WriteNow(next);
+    }
 }
 
 void SaveManager::DropPending(std::string_view fileName) {

@@ -67,9 +67,12 @@ class SaveManager : public MySingleton<SaveManager> {
     // Forgets queued writes of `fileName` that have not run yet (its file is being deleted).
     void DropPending(std::string_view fileName);
     bool IsSaving() const { return isSaving; }
+    // Writes every queued record now, in order: the process is ending and later frames will not come.
+    void WritePendingNow();
     size_t PendingCount() const { return saveQueue.size(); }
 
     void OnEnable() override;
+    void Awake() override;
     void OnDisable() override;
 
   private:

@@ -1,4 +1,6 @@
-// The save queue when its object or component is switched off and on: one write a frame, nothing lost.
+// The save queue when its object or component is switched off and on, and when the process ends: one
+// write a frame, nothing lost.
+#include "engine/core/Application.h"
 #include "foundation_fixture.h"
 
 namespace {
@@ -52,6 +54,17 @@ TEST_F(SaveQueueHost, WritesWaitingWhileTheObjectIsOffAreWrittenWhenItIsBack) {
     EXPECT_FALSE(saver->IsSaving());
     manager->iPLAYER_COIN(4);
     EXPECT_TRUE(Holds(4)) << "an idle queue writes at once again";
+}
+
+TEST_F(SaveQueueHost, WritesStillQueuedWhenTheProcessEndsAreWrittenThen) {
+    manager->iPLAYER_COIN(1);
+    manager->iPLAYER_COIN(2);
+    manager->iPLAYER_COIN(3);
+    EXPECT_EQ(saver->PendingCount(), 2u);
+    engine::Application::NotifyQuitting();
+    EXPECT_EQ(saver->PendingCount(), 0u);
+    EXPECT_EQ(Saved(), 3);
+    EXPECT_TRUE(Holds(3)) << "the last change of the last frame would be lost";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ GameObject::~GameObject() {
     children_.clear();
     for (auto& c : components_) Lifecycle::Release(c.get());
     components_.clear();
+    Transform::NoteStructureChange();
 }
 
 Scene* GameObject::scene() const {
@@ -48,6 +49,7 @@ void GameObject::RefreshActive() {
 void GameObject::SetActiveInHierarchy(bool value) {
     auto life = Life();
     activeInHierarchy_ = value;
+    Transform::NoteStructureChange();
     if (value) {
         for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
             Lifecycle::Activate(components_[i].get());
@@ -79,6 +81,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     c->owner_ = this;
     if (pendingDestroy_) c->pendingDestroy_ = true;
     components_.push_back(std::move(component));
+    Transform::NoteStructureChange();
     if (activeInHierarchy_) Lifecycle::Activate(c);
     return c;
 }
@@ -87,6 +90,7 @@ void GameObject::MarkPendingDestroy() {
     pendingDestroy_ = true;
     for (auto& c : components_) c->pendingDestroy_ = true;
     for (auto& child : children_) child->MarkPendingDestroy();
+    Transform::NoteStructureChange();
 }
 
 void GameObject::MarkDestroying() {
@@ -100,6 +104,8 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
             auto owned = std::move(*it);
             children_.erase(it);
             owned->parent_ = nullptr;
+            owned->transform_.Touch();
+            Transform::NoteStructureChange();
             return owned;
         }
     return nullptr;
@@ -110,6 +116,8 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
     c->parent_ = this;
     c->scene_ = nullptr;
     children_.push_back(std::move(child));
+    c->transform_.Touch();
+    Transform::NoteStructureChange();
     c->RefreshActive();
     return c;
 }
@@ -154,10 +162,14 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         self.release();  // no scene at all: it stays free and its caller owns it
         RefreshActive();
     }
+    transform_.Touch();
+    Transform::NoteStructureChange();
 }
 
 void GameObject::AttachToScene(Scene* s) {
     scene_ = s;
+    transform_.Touch();
+    Transform::NoteStructureChange();
     RefreshActive();
 }
 

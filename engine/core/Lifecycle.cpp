@@ -76,6 +76,7 @@ void Lifecycle::Activate(Component* c) {
     GameObject* go = c->owner_;
     if (!c->enabled_ || c->live_ || c->pendingDestroy_ || !go || !go->activeInHierarchy()) return;
     c->live_ = true;
+    Transform::NoteStructureChange();
     AddLive(c);
     if (!c->started_ && !c->queuedForStart_) {
         c->queuedForStart_ = true;
@@ -87,6 +88,7 @@ void Lifecycle::Activate(Component* c) {
 void Lifecycle::Deactivate(Component* c) {
     if (!c->live_) return;
     c->live_ = false;
+    Transform::NoteStructureChange();
     RemoveLive(c);
     c->OnDisable();
 }
@@ -101,6 +103,7 @@ void Lifecycle::Release(Component* c) {
 void Lifecycle::Forget(Component* c) {
     if (c->live_) {
         c->live_ = false;
+        Transform::NoteStructureChange();
         RemoveLive(c);
     }
     if (c->queuedForStart_) {
@@ -213,6 +216,7 @@ void Lifecycle::FlushDestroys() {
                     if (it->get() == c) {
                         auto owned = std::move(*it);
                         comps.erase(it);
+                        Transform::NoteStructureChange();
                         break;
                     }
             }
@@ -246,6 +250,7 @@ void Destroy(GameObject* object) {
 void Destroy(Component* component) {
     if (!component || component->pendingDestroy_) return;
     component->pendingDestroy_ = true;
+    Transform::NoteStructureChange();
     Lifecycle::QueueDestroy(component);
 }
 

@@ -52,6 +52,7 @@ void Transform::SetSiblingIndex(int index) {
     if (!p) {
         // Roots keep an order too: it is the scene's hierarchy order.
         if (Scene* s = owner_->scene()) s->SetRootIndex(owner_, index);
+        NoteStructureChange();
         return;
     }
     auto& c = p->children_;
@@ -60,6 +61,7 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move(c[cur]);
     c.erase(c.begin() + cur);
     c.insert(c.begin() + index, std::move(owned));
+    NoteStructureChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -81,6 +83,12 @@ Transform* Transform::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     return const_cast<Transform*>(&cur->transform());
+}
+
+uint64_t Transform::worldVersion() const {
+    uint64_t v = version_;
+    for (const Transform* t = parent(); t; t = t->parent()) v = std::max(v, t->version_);
+    return v;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -121,6 +129,7 @@ Vector3 Transform::position() const {
 void Transform::position(Vector3 world) {
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 float Transform::rotationZ() const {
@@ -131,6 +140,7 @@ float Transform::rotationZ() const {
 void Transform::rotationZ(float degrees) {
     Transform* p = parent();
     localRotationZ_ = p ? degrees - p->rotationZ() : degrees;
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Vector2.h"
@@ -27,11 +28,11 @@ public:
     Transform* Find(std::string_view path) const;  // child names joined by '/'
 
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 p) { localPosition_ = p; }
+    void localPosition(Vector3 p) { localPosition_ = p; Touch(); }
     float localRotationZ() const { return localRotationZ_; }
-    void localRotationZ(float degrees) { localRotationZ_ = degrees; }
+    void localRotationZ(float degrees) { localRotationZ_ = degrees; Touch(); }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 s) { localScale_ = s; }
+    void localScale(Vector3 s) { localScale_ = s; Touch(); }
 
     Vector3 position() const;
     void position(Vector3 world);
@@ -45,7 +46,21 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     void Translate(Vector3 delta) { position(position() + delta); }
 
+    // Change stamps, so that per-frame consumers can keep what they derived from the hierarchy. Both come
+    // from one increasing counter: a later change always gives a larger stamp.
+    // The largest stamp on the chain up to the root: it grows when this placement or any parent's
+    // changes, or when the object is reparented.
+    uint64_t worldVersion() const;
+    void Touch() { version_ = ++counter_; }
+    // Grows whenever a walk of the loaded hierarchy could find other live components or another order:
+    // parenting, sibling order, activation, components going live, away or pending destruction.
+    static uint64_t structureVersion() { return structure_; }
+    static void NoteStructureChange() { structure_ = ++counter_; }
+
 private:
+    static inline uint64_t counter_ = 0;
+    static inline uint64_t structure_ = 0;
+    uint64_t version_ = ++counter_;
     GameObject* owner_;
     Vector3 localPosition_{};
     float localRotationZ_ = 0;

@@ -110,8 +110,8 @@ const DrawList& DrawList::Current() {
 
 void DrawList::Build() {
     DrawList& list = Instance();
-    list.Clear();
     SortingLayer::Refresh();
+    // The world pass starts the list: it clears it, or keeps its own part of the last one.
     WorldDrawPass::Emit(list);
     CanvasDrawPass::Emit(list);
 }
@@ -120,6 +120,12 @@ void DrawList::Reset() {
     Instance().Clear();
     WorldDrawPass::Reset();
     CanvasDrawPass::Reset();
+}
+
+void DrawList::Truncate(size_t prims, size_t points, size_t chars) {
+    prims_.resize(prims);
+    points_.resize(points);
+    chars_.resize(chars);
 }
 
 void DrawList::Clear() {
@@ -135,19 +141,27 @@ DrawPrimitive& DrawList::Add(DrawKind kind, const Source& src) {
     p.sortingLayer = src.layer;
     p.sortingOrder = src.order;
     p.clip = src.clip;
+    Name(p, src.name);
+    return p;
+}
+
+void DrawList::AddCopy(const DrawPrimitive& p, std::string_view name) {
+    Name(prims_.emplace_back(p), name);
+}
+
+void DrawList::Name(DrawPrimitive& p, std::string_view name) {
     // Shapes of one object follow each other; they share the name.
     if (prims_.size() > 1) {
         const DrawPrimitive& prev = prims_[prims_.size() - 2];
-        if (prev.objectId == src.objectId && Name(prev) == src.name) {
+        if (prev.objectId == p.objectId && Name(prev) == name) {
             p.nameOffset = prev.nameOffset;
             p.nameLength = prev.nameLength;
-            return p;
+            return;
         }
     }
     p.nameOffset = static_cast<uint32_t>(chars_.size());
-    p.nameLength = static_cast<uint32_t>(src.name.size());
-    chars_.append(src.name);
-    return p;
+    p.nameLength = static_cast<uint32_t>(name.size());
+    chars_.append(name);
 }
 
 void DrawList::SetText(DrawPrimitive& p, std::string_view text) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/DrawPrimitive.h"
+#include "engine/render/SameText.h"
 
 namespace engine {
 
@@ -24,6 +25,14 @@ class DrawList {
     const std::vector<DrawPrimitive>& primitives() const { return prims_; }
     size_t size() const { return prims_.size(); }
     std::string_view Name(const DrawPrimitive& p) const;
+    // Name(p) == name, inline: the world pass asks it of every primitive it keeps.
+    bool NameIs(const DrawPrimitive& p, std::string_view name) const {
+        return p.nameLength == name.size() && CharsAre(p.nameOffset, name);
+    }
+    // Whether the pooled characters at `offset` begin with `text`.
+    bool CharsAre(uint32_t offset, std::string_view text) const {
+        return offset + text.size() <= chars_.size() && SameText({chars_.data() + offset, text.size()}, text);
+    }
     std::string_view Text(const DrawPrimitive& p) const;
     const Vector2* Points(const DrawPrimitive& p) const;
 
@@ -42,8 +51,16 @@ class DrawList {
         Rect clip;
     };
     void Clear();
+    // Keeps only the first primitives, points and characters: a pass that kept last frame's part.
+    void Truncate(size_t prims, size_t points, size_t chars);
+    size_t pointCount() const { return points_.size(); }
+    size_t charCount() const { return chars_.size(); }
+    // A primitive already added, to be rewritten in place (its name stays).
+    DrawPrimitive& At(size_t index) { return prims_[index]; }
     // The reference is valid until the next Add.
     DrawPrimitive& Add(DrawKind kind, const Source& src);
+    // Appends a primitive made earlier (its kind, source fields and content), named like Add names it.
+    void AddCopy(const DrawPrimitive& p, std::string_view name);
     void RemoveLast() { prims_.pop_back(); }
     // Points appended here belong to the last primitive; call Begin/EndPoints around them.
     void BeginPoints(DrawPrimitive& p) { p.pointOffset = static_cast<uint32_t>(points_.size()); }
@@ -52,6 +69,7 @@ class DrawList {
     void SetText(DrawPrimitive& p, std::string_view text);
 
   private:
+    void Name(DrawPrimitive& p, std::string_view name);
     std::vector<DrawPrimitive> prims_;
     std::vector<Vector2> points_;
     std::string chars_;  // names and texts

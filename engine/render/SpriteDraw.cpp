@@ -216,9 +216,8 @@ void SpriteDraw::Emit(DrawList& list, const DrawList::Source& src, const Sprite*
     p.uv = Rect{flipX ? 1.f : 0.f, flipY ? 1.f : 0.f, (flipX ? -1.f : 1.f) * fill, flipY ? -1.f : 1.f};
 }
 
-void SpriteDraw::EmitImage(DrawList& list, const DrawList::Source& src, const Sprite* sprite,
-                           const Vector2 (&corners)[4], Color tint, bool flipX, bool flipY) {
-    DrawPrimitive& p = list.Add(DrawKind::Sprite, src);
+void SpriteDraw::FillImage(DrawPrimitive& p, const Sprite* sprite, const Vector2 (&corners)[4], Color tint,
+                           bool flipX, bool flipY) {
     p.sprite = sprite;
     p.color = Clamp(tint);
     p.fillAmount = 1;

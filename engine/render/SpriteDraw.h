@@ -16,10 +16,10 @@ class SpriteDraw {
                      const Affine2& unitToScreen, Color tint, float fillAmount, bool flipX, bool flipY);
     static Color Clamp(Color c);
     static Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-    // An image sprite drawn whole (no fill cut), from its unit square's corners as Corners gives them:
-    // what Emit makes for it with fillAmount 1.
-    static void EmitImage(DrawList& list, const DrawList::Source& src, const Sprite* sprite,
-                          const Vector2 (&corners)[4], Color tint, bool flipX, bool flipY);
+    // An image sprite drawn whole (no fill cut), from its unit square's corners as Corners gives them,
+    // written into a primitive DrawList::Add made: what Emit makes for it with fillAmount 1.
+    static void FillImage(DrawPrimitive& p, const Sprite* sprite, const Vector2 (&corners)[4], Color tint,
+                          bool flipX, bool flipY);
     // The unit square's corners, bottom-left, bottom-right, top-right, top-left.
     static void Corners(const Affine2& unitToScreen, Vector2 (&out)[4]);
     // Axis-aligned box around the mapped unit square.

@@ -1,0 +1,139 @@
+// The world pass keeps its walk, world maps and primitives between frames: whatever changes, the list it
+// keeps must be the one a pass starting from nothing would make.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldDrawPass.h"
+
+using namespace engine;
+
+namespace {
+
+class DrawCacheTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::Reset();
+        SceneManager::EmptyScene("Test");
+        SceneManager::CreateGameObject("Camera")->AddComponent<Camera>()->isMain = true;
+        SpriteImage px;
+        px.width = px.height = 1;
+        px.rgba = {255, 255, 255, 255};
+        quad = Sprite::CreateFromPixels("quad", px, 1);
+        room = SceneManager::CreateGameObject("Room");
+        for (const char* name : {"A", "B", "C"}) {
+            GameObject* g = SceneManager::CreateGameObject(name);
+            g->transform().SetParent(&room->transform(), false);
+            g->AddComponent<SpriteRenderer>()->sprite = quad;
+        }
+        Frame();
+    }
+    void TearDown() override { Engine::Reset(); }
+
+    static void Frame() { Engine::Step(Engine::kHeadlessStep); }
+    // The list made again with nothing kept.
+    static std::string Fresh() {
+        WorldDrawPass::Reset();
+        DrawList::Build();
+        return DrawList::Current().Dump();
+    }
+    // A frame, then the kept list against a fresh one; the kept one is returned.
+    static std::string FrameMatchingFresh() {
+        Frame();
+        std::string kept = DrawList::Current().Dump();
+        EXPECT_EQ(kept, Fresh());
+        return kept;
+    }
+    GameObject* Child(int i) const { return room->transform().GetChild(i)->gameObject(); }
+    SpriteRenderer* Renderer(int i) const { return Child(i)->GetComponent<SpriteRenderer>(); }
+    static std::string Names() {
+        std::string out;
+        const DrawList& list = DrawList::Current();
+        for (const auto& p : list.primitives())
+            if (p.kind == DrawKind::Sprite) out += list.Name(p);
+        return out;
+    }
+
+    Sprite* quad = nullptr;
+    GameObject* room = nullptr;
+};
+
+TEST_F(DrawCacheTest, AMovedParentMovesItsKeptChildren) {
+    const std::string before = FrameMatchingFresh();
+    const Vector2 at = DrawList::Current().primitives()[1].quad[0];
+    room->transform().localPosition({1, 0, 0});
+    const std::string after = FrameMatchingFresh();
+    EXPECT_NE(before, after);
+    const Vector2 moved = DrawList::Current().primitives()[1].quad[0];
+    EXPECT_GT(moved.x, at.x);
+    EXPECT_EQ(moved.y, at.y);
+    room->transform().localRotationZ(30);
+    FrameMatchingFresh();
+    room->transform().localScale({2, 2, 1});
+    FrameMatchingFresh();
+}
+
+TEST_F(DrawCacheTest, ADisabledRendererLeavesTheListAndComesBackInHierarchyOrder) {
+    EXPECT_EQ(Names(), "ABC");
+    Renderer(1)->enabled(false);
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "AC");
+    Renderer(1)->enabled(true);
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "ABC");
+    Child(0)->SetActive(false);
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "BC");
+    Child(0)->SetActive(true);
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "ABC");
+}
+
+TEST_F(DrawCacheTest, HierarchyChangesReorderTheKeptList) {
+    Child(2)->transform().SetAsFirstSibling();
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "CAB");
+    Child(0)->transform().SetParent(nullptr);
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "ABC");
+    Destroy(Child(0));
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "BC");
+}
+
+TEST_F(DrawCacheTest, RendererFieldsAndNamesReachTheKeptList) {
+    Renderer(0)->color = {1, 0, 0, 0.5f};
+    FrameMatchingFresh();
+    Renderer(1)->flipX = true;
+    FrameMatchingFresh();
+    Renderer(2)->sortingOrder = -1;
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "CAB");
+    Renderer(0)->sprite = nullptr;
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "CB");
+    Child(1)->name("Renamed");
+    FrameMatchingFresh();
+    quad->pivot = {0, 0};
+    FrameMatchingFresh();
+}
+
+TEST_F(DrawCacheTest, ACameraMoveRedrawsEverything) {
+    GameObject* cam = SceneManager::GetActiveScene()->roots()[0].get();
+    const std::string before = FrameMatchingFresh();
+    cam->transform().localPosition({100, 0, 0});
+    const std::string after = FrameMatchingFresh();
+    EXPECT_NE(before, after);
+    cam->GetComponent<Camera>()->backgroundColor = {0, 0, 1, 1};
+    FrameMatchingFresh();
+}
+
+}  // namespace

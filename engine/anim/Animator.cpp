@@ -91,6 +91,20 @@ void Animator::Play(std::string_view state) {
     Enter(i);
 }
 
+int Animator::StringToHash(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return static_cast<int>(h);
+}
+
+void Animator::Play(int stateHash) {
+    const auto& states = activeGraph().states;
+    for (size_t i = 0; i < states.size(); ++i)
+        if (StringToHash(states[i].name) == stateHash) return Play(std::string_view(states[i].name));
+    Log::Warning("Animator: no state with hash " + std::to_string(stateHash) + " at '" +
+                 (gameObject() ? gameObject()->Path() : std::string("?")) + "'");
+}
+
 void Animator::SetBool(std::string_view name, bool value) {
     for (auto& [n, v] : flags_)
         if (n == name) {

@@ -34,7 +34,9 @@ class Animator : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-    void Play(std::string_view state);  // enters the state from its start, also the current one
+    void Play(std::string_view state);               // enters the state from its start, also the current one
+    void Play(int stateHash);                        // the same, by StringToHash of the state's name
+    static int StringToHash(std::string_view name);  // FNV-1a of the name
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
 

@@ -128,6 +128,15 @@ TEST_F(AnimatorTest, EnablingEntersTheDefaultStateAndPlayRestartsAState) {
     EXPECT_TRUE(engine::Log::Contains("Animator: no state 'Ajar' at 'Door'"));
 }
 
+TEST_F(AnimatorTest, PlayByHashEntersTheSameStateAsByName) {
+    door_->SetActive(true);
+    animator_->Play(Animator::StringToHash("Opening"));
+    EXPECT_EQ(animator_->currentState(), "Opening");
+    animator_->Play(Animator::StringToHash("Ajar"));
+    EXPECT_EQ(animator_->currentState(), "Opening");
+    EXPECT_TRUE(engine::Log::Contains("Animator: no state with hash"));
+}
+
 TEST_F(AnimatorTest, BoolFlagsDriveTransitionsAtTheNextLateUpdate) {
     door_->SetActive(true);
     struct Step {

@@ -1,5 +1,7 @@
 // The gameplay playlist's countdown when the frame time divides a track's length exactly.
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "audio_fixture.h"
 
@@ -17,13 +19,16 @@ TEST_F(PlaylistCountdown, ATrackWhoseLengthTheFrameTimeDividesStillGivesWayToThe
         double step;    // scaled seconds per frame
     };
     const Case cases[] = {{1.f, 0.25}, {2.f, 0.5}, {0.75f, 0.25}, {1.f, 1.0 / 60.0}, {3.f, 0.02}};
+    std::vector<std::unique_ptr<engine::AudioClip>> clips;  // outlive the manager that still holds them
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.seconds << " s at " << c.step << " s a frame");
         if (TheAudioManager* previous = TheAudioManager::GetInstance())
             engine::DestroyImmediate(previous->gameObject());
-        auto a = Track("a", c.seconds);
-        auto b = Track("b", c.seconds);
-        TheAudioManager* m = AddAudioManager({a.get(), b.get()});
+        clips.push_back(Track("a", c.seconds));
+        engine::AudioClip* a = clips.back().get();
+        clips.push_back(Track("b", c.seconds));
+        engine::AudioClip* b = clips.back().get();
+        TheAudioManager* m = AddAudioManager({a, b});
         Step();
         engine::AudioDevice::ClearRecording();
         m->MUSIC.IN_GAMEPLAY(true);
@@ -34,6 +39,7 @@ TEST_F(PlaylistCountdown, ATrackWhoseLengthTheFrameTimeDividesStillGivesWayToThe
         EXPECT_EQ(Played(kMusic, AudioEventKind::Play), (std::vector<std::string>{"a", "b"}));
         EXPECT_EQ(m->MUSIC.iINDEX_BG(), 1);
     }
+    if (TheAudioManager* last = TheAudioManager::GetInstance()) engine::DestroyImmediate(last->gameObject());
 }
 
 }  // namespace

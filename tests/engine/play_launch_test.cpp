@@ -1,6 +1,7 @@
 // The escape command line and the data folder it prepares: flag values, clashes, and emptying only our own
 // folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,7 @@ class DataFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         root = fs::temp_directory_path() /
-               ("escape-datafolder-" +
+               ("escape-datafolder-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
     }

@@ -1,6 +1,7 @@
 // Sprites: image files read lazily and once, unreadable files and bytes, loaded-field checks; sorting
 // layers from settings; the sorting key that pointer probes get from sprite renderers.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,8 +28,8 @@ class SpriteTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Engine::Reset();
-        dir = fs::temp_directory_path() /
-              ("sprite_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        dir = fs::temp_directory_path() / ("sprite_test_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir / "img");
         Application::contentPath(dir.string());
         Log::Clear();

@@ -1,6 +1,7 @@
 // Sound through SDL_mixer on the dummy driver: what each source command does to the mixer, music on its
 // own stream, pauses that stack, bad files, and running silently without a device.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -56,7 +57,7 @@ class SdlAudioTest : public ::testing::Test {
         Log::Clear();
         oldContent_ = Application::contentPath();
         content_ = fs::temp_directory_path() /
-                   ("escape-sdl-audio-" +
+                   ("escape-sdl-audio-" + std::to_string(::getpid()) + "-" +
                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::create_directories(content_ / "audio");
         WriteWav(content_ / "audio" / "theme.wav", 1.0);

@@ -1,6 +1,7 @@
 // The window draws a scene of cameras, vector and image sprites, a line, UI fill and text, and writes
 // screenshots that show each where it belongs, on the accelerated and the software renderer.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -49,7 +50,8 @@ class SdlWindowTest : public ::testing::Test {
         Engine::Reset();
         SceneManager::EmptyScene("Test");
         dir_ = fs::temp_directory_path() /
-               ("escape-sdl-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("escape-sdl-" + std::to_string(::getpid()) + "-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
     }
     void TearDown() override {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -35,27 +36,19 @@ void Vec(std::string& out, Vector2 v) {
     out += ',';
     Num(out, v.y);
 }
-void RectText(std::string& out, Rect r) {
+void Tuple(std::string& out, std::initializer_list<float> values) {
     out += '(';
-    Num(out, r.x);
-    out += ',';
-    Num(out, r.y);
-    out += ',';
-    Num(out, r.width);
-    out += ',';
-    Num(out, r.height);
+    for (const float* v = values.begin(); v != values.end(); ++v) {
+        if (v != values.begin()) out += ',';
+        Num(out, *v);
+    }
     out += ')';
 }
+void RectText(std::string& out, Rect r) {
+    Tuple(out, {r.x, r.y, r.width, r.height});
+}
 void ColorText(std::string& out, Color c) {
-    out += '(';
-    Num(out, c.r);
-    out += ',';
-    Num(out, c.g);
-    out += ',';
-    Num(out, c.b);
-    out += ',';
-    Num(out, c.a);
-    out += ')';
+    Tuple(out, {c.r, c.g, c.b, c.a});
 }
 void Quoted(std::string& out, std::string_view s) {
     out += '"';

@@ -98,6 +98,10 @@ int Animator::StringToHash(std::string_view name) {
 }
 
 void Animator::Play(int stateHash) {
+    if (stateHash == 0) {
+        if (!currentState().empty()) Play(std::string_view(currentState()));
+        return;
+    }
     const auto& states = activeGraph().states;
     for (size_t i = 0; i < states.size(); ++i)
         if (StringToHash(states[i].name) == stateHash) return Play(std::string_view(states[i].name));

@@ -35,7 +35,8 @@ class Animator : public Component {
     void OnDisable() override;
 
     void Play(std::string_view state);               // enters the state from its start, also the current one
-    void Play(int stateHash);                        // the same, by StringToHash of the state's name
+    void Play(int stateHash);                        // the same, by StringToHash of the state's name;
+                                                     // 0 replays the current state from its start
     static int StringToHash(std::string_view name);  // FNV-1a of the name
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;

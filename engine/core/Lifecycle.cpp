@@ -18,17 +18,23 @@ namespace {
 struct Slot {
     Component* c;
     uint64_t sequence;
-    uint8_t hooks;  // the component's frameHooks_, read here without touching the component
+};
+// The live components of one execution order that override Update, and those that override LateUpdate,
+// each in the order they went live. Components that override neither (most renderers and colliders) are
+// in neither list: a frame pass never visits them.
+struct Hooked {
+    std::vector<Slot> update, lateUpdate;
 };
 struct LifecycleState {
-    // Live components by execution order, then by the order they went live. Removed ones are nulled
-    // and squeezed out after each pass, so iteration never sees a shifting vector.
-    std::map<int, std::vector<Slot>> live;
+    // By execution order. Removed ones are nulled and squeezed out after each pass, so iteration never
+    // sees a shifting vector.
+    std::map<int, Hooked> live;
     std::vector<Component*> startQueue;
     std::vector<Component*> startBatch;  // the batch RunStarts is working through
     std::vector<std::pair<Object*, std::weak_ptr<const void>>> destroyQueue;
     uint64_t sequence = 0;
     size_t liveCount = 0;
+    uint64_t resetAt = 0;  // the sequence at the last reset: components live before it are not counted
     bool dirty = false;
 };
 // Never destroyed, like the scenes whose components it lists.
@@ -41,29 +47,46 @@ const bool g_registered = (StaticReset::Register([] { Lifecycle::Reset(); }), tr
 void AddLive(Component* c) {
     c->sequence_ = ++S().sequence;
     c->liveOrder_ = c->ExecutionOrder();
-    S().live[c->liveOrder_].push_back({c, c->sequence_, c->frameHooks_});
+    const uint8_t hooks = c->frameHooks_;
+    if (hooks & (Component::kUpdateHook | Component::kLateUpdateHook)) {
+        Hooked& h = S().live[c->liveOrder_];
+        if (hooks & Component::kUpdateHook) h.update.push_back({c, c->sequence_});
+        if (hooks & Component::kLateUpdateHook) h.lateUpdate.push_back({c, c->sequence_});
+    }
     ++S().liveCount;
 }
 
-void RemoveLive(Component* c) {
-    auto it = S().live.find(c->liveOrder_);
-    if (it == S().live.end()) return;
-    for (auto& slot : it->second)
+void Strike(std::vector<Slot>& v, const Component* c) {
+    for (auto& slot : v)
         if (slot.c == c) {
             slot.c = nullptr;
-            --S().liveCount;
             S().dirty = true;
             return;
         }
 }
 
+// Only for a component that is live_.
+void RemoveLive(Component* c) {
+    if (c->sequence_ > S().resetAt) --S().liveCount;
+    auto it = S().live.find(c->liveOrder_);
+    if (it == S().live.end()) return;
+    Strike(it->second.update, c);
+    Strike(it->second.lateUpdate, c);
+}
+
 void Squeeze() {
     if (!S().dirty) return;
-    for (auto& [order, v] : S().live) std::erase_if(v, [](const Slot& s) { return s.c == nullptr; });
+    auto gone = [](const Slot& s) { return s.c == nullptr; };
+    for (auto& [order, h] : S().live) {
+        std::erase_if(h.update, gone);
+        std::erase_if(h.lateUpdate, gone);
+    }
     S().dirty = false;
 }
 
-bool CanRun(const Component* c) { return c->live_ && !c->pendingDestroy_; }
+bool CanRun(const Component* c) {
+    return c->live_ && !c->pendingDestroy_;
+}
 }  // namespace
 
 void Lifecycle::Activate(Component* c) {
@@ -93,7 +116,9 @@ void Lifecycle::Deactivate(Component* c) {
     c->OnDisable();
 }
 
-void Lifecycle::QueueDestroy(Object* object) { S().destroyQueue.emplace_back(object, object->Life()); }
+void Lifecycle::QueueDestroy(Object* object) {
+    S().destroyQueue.emplace_back(object, object->Life());
+}
 
 void Lifecycle::Release(Component* c) {
     RoutineScheduler::StopAll(c);
@@ -122,8 +147,9 @@ void Lifecycle::RunStarts() {
         batch.swap(S().startQueue);
         S().startQueue.clear();
         std::erase(batch, nullptr);
-        std::stable_sort(batch.begin(), batch.end(),
-                         [](Component* a, Component* b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+        std::stable_sort(batch.begin(), batch.end(), [](Component* a, Component* b) {
+            return a->ExecutionOrder() < b->ExecutionOrder();
+        });
         for (size_t i = 0; i < batch.size(); ++i) {
             Component* c = batch[i];
             if (!c) continue;
@@ -137,10 +163,10 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunUpdates() {
-    for (auto& [order, v] : S().live) {
+    for (auto& [order, h] : S().live) {
+        auto& v = h.update;
         const size_t n = v.size();
         for (size_t i = 0; i < n; ++i) {
-            if (!(v[i].hooks & Component::kUpdateHook)) continue;
             Component* c = v[i].c;
             if (c && c->started_ && CanRun(c)) c->Update();
         }
@@ -149,10 +175,10 @@ void Lifecycle::RunUpdates() {
 }
 
 void Lifecycle::RunLateUpdates() {
-    for (auto& [order, v] : S().live) {
+    for (auto& [order, h] : S().live) {
+        auto& v = h.lateUpdate;
         const size_t n = v.size();
         for (size_t i = 0; i < n; ++i) {
-            if (!(v[i].hooks & Component::kLateUpdateHook)) continue;
             Component* c = v[i].c;
             if (c && c->started_ && CanRun(c)) c->LateUpdate();
         }
@@ -172,7 +198,9 @@ void DestroyCallbacks(GameObject* go) {
     }
     for (size_t i = 0; i < go->children().size(); ++i) DestroyCallbacks(go->children()[i].get());
 }
-void MarkPending(GameObject* go) { go->MarkPendingDestroy(); }
+void MarkPending(GameObject* go) {
+    go->MarkPendingDestroy();
+}
 }  // namespace
 
 void Lifecycle::DestroyNow(GameObject* go) {
@@ -224,7 +252,9 @@ void Lifecycle::FlushDestroys() {
     }
 }
 
-size_t Lifecycle::LiveCount() { return S().liveCount; }
+size_t Lifecycle::LiveCount() {
+    return S().liveCount;
+}
 
 void Lifecycle::Reset() {
     S().live.clear();
@@ -232,6 +262,7 @@ void Lifecycle::Reset() {
     S().startBatch.clear();
     S().destroyQueue.clear();
     S().liveCount = 0;
+    S().resetAt = S().sequence;
     S().dirty = false;
 }
 

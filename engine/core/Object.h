@@ -15,11 +15,17 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return name_; }
-    void name(std::string n) { name_ = std::move(n); }
+    void name(std::string n) {
+        name_ = std::move(n);
+        ++renames_;
+    }
+    // Grows with every rename, so that a per-frame consumer that keeps names can tell that none changed.
+    static uint64_t renameCount() { return renames_; }
     uint64_t GetInstanceID() const { return id_; }
     std::weak_ptr<const void> Life() const { return life_; }
 
 private:
+    static inline uint64_t renames_ = 0;
     std::shared_ptr<const int> life_;
     uint64_t id_;
     std::string name_;

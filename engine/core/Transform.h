@@ -51,6 +51,8 @@ public:
     // The largest stamp on the chain up to the root: it grows when this placement or any parent's
     // changes, or when the object is reparented.
     uint64_t worldVersion() const;
+    // This placement's own stamp: worldVersion() is the largest of these up the chain.
+    uint64_t localVersion() const { return version_; }
     void Touch() { version_ = ++counter_; }
     // Grows whenever a walk of the loaded hierarchy could find other live components or another order:
     // parenting, sibling order, activation, components going live, away or pending destruction.

@@ -20,11 +20,14 @@ LayerState& S() {
     static LayerState s;
     return s;
 }
+// Outside the state, so that a reset never hands out a version already seen.
+uint64_t g_version = 0;
 const bool g_registered = (StaticReset::Register([] { SortingLayer::Reset(); }), true);
 
 void Load(const nlohmann::json* setting) {
     LayerState& s = S();
     s.loaded = true;
+    ++g_version;
     s.source = setting ? *setting : nlohmann::json();
     s.names.clear();
     if (setting) {
@@ -74,6 +77,11 @@ int SortingLayer::Resolve(std::string_view name) {
         Log::Warning("sorting layer '" + std::string(name) + "' does not exist; drawn on \"Default\"");
     }
     return IndexOf(kDefault);
+}
+
+uint64_t SortingLayer::version() {
+    EnsureLoaded();
+    return g_version;
 }
 
 const std::vector<std::string>& SortingLayer::names() {

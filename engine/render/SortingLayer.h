@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ class SortingLayer {
     static const std::vector<std::string>& names();
     // Re-reads the setting when it has changed; the draw list calls this once a frame.
     static void Refresh();
+    // Grows whenever the names are read again, so that a layer index kept by a renderer can be checked.
+    static uint64_t version();
     static void Reset();
 };
 

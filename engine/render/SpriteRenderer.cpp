@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/RendererChanges.h"
 #include "engine/render/SortingLayer.h"
 
 namespace engine {
@@ -20,18 +21,40 @@ Physics2D::SortingKey KeyOf(const GameObject* object) {
 const bool g_wired = (Physics2D::SetSortingKeyProvider(&KeyOf), true);
 }  // namespace
 
+SpriteRenderer::~SpriteRenderer() {
+    RendererChanges::Forget(this);
+}
+
 void SpriteRenderer::VisitFields(FieldVisitor& v) {
     (void)g_wired;
-    v("sprite", sprite);
-    v("color", color);
-    v("flipX", flipX);
-    v("flipY", flipY);
-    v("sortingLayerName", sortingLayerName);
-    v("sortingOrder", sortingOrder);
+    // Through the field, so that a reference resolved after the visit still notes the change.
+    v.AssetRef(
+        "sprite", typeid(Sprite), [this]() -> Asset* { return sprite.value(); },
+        [this](Asset* a) {
+            auto* s = dynamic_cast<Sprite*>(a);
+            if (a && !s) return false;
+            sprite = s;
+            return true;
+        });
+    v("color", color.storage());
+    v("flipX", flipX.storage());
+    v("flipY", flipY.storage());
+    v("sortingLayerName", sortingLayerName.storage());
+    v("sortingOrder", sortingOrder.storage());
+    if (v.isReading()) FieldChanged();
 }
 
 int SpriteRenderer::sortingLayerIndex() const {
-    return SortingLayer::Resolve(sortingLayerName);
+    if (layerIndex_ < 0 || layersVersion_ != SortingLayer::version()) {
+        layerIndex_ = SortingLayer::Resolve(sortingLayerName.value());
+        layersVersion_ = SortingLayer::version();
+    }
+    return layerIndex_;
+}
+
+void SpriteRenderer::FieldChanged() {
+    layerIndex_ = -1;
+    RendererChanges::Note(this);
 }
 
 }  // namespace engine

@@ -137,6 +137,17 @@ TEST_F(AnimatorTest, PlayByHashEntersTheSameStateAsByName) {
     EXPECT_TRUE(engine::Log::Contains("Animator: no state with hash"));
 }
 
+TEST_F(AnimatorTest, PlayByHashZeroRestartsTheCurrentState) {
+    door_->SetActive(true);
+    animator_->Play("Opening");
+    Frames(15);
+    animator_->Play(0);
+    EXPECT_EQ(animator_->currentState(), "Opening");
+    EXPECT_FLOAT_EQ(animator_->stateTime(), 0);
+    Frames(6);
+    EXPECT_NEAR(X(), 1.2f, 1e-4);
+}
+
 TEST_F(AnimatorTest, BoolFlagsDriveTransitionsAtTheNextLateUpdate) {
     door_->SetActive(true);
     struct Step {

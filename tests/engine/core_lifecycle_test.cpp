@@ -321,6 +321,22 @@ TEST_F(LifecycleTeardown, SceneTeardownForgetsLiveComponentsOfEveryOrder) {
     EXPECT_EQ(coretest::Joined(trace), "");
 }
 
+// Components that override no frame hook are kept out of the frame passes' lists, not out of the count.
+TEST_F(LifecycleTeardown, ComponentsWithoutFrameHooksCountAsLiveUntilDisabledOrReset) {
+    struct Inert : engine::Component {};
+    GameObject* a = Make("a");
+    AddProbe(a, "probe");
+    Inert* inert = a->AddComponent<Inert>();
+    EXPECT_EQ(engine::Lifecycle::LiveCount(), 2u);
+    inert->enabled(false);
+    EXPECT_EQ(engine::Lifecycle::LiveCount(), 1u);
+    inert->enabled(true);
+    EXPECT_EQ(engine::Lifecycle::LiveCount(), 2u);
+    engine::Lifecycle::Reset();
+    inert->enabled(false);  // live before the reset: never counted after it
+    EXPECT_EQ(engine::Lifecycle::LiveCount(), 0u);
+}
+
 TEST_F(LifecycleTeardown, LoadSceneFromAnUpdateEndsTheOldSceneWithoutUpdatingIt) {
     SetSceneSource("Next",
                    [this](engine::Scene& s) { AddProbe(s.AddRoot(std::make_unique<GameObject>("d")), "d"); });

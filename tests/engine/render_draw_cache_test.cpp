@@ -2,14 +2,19 @@
 // keeps must be the one a pass starting from nothing would make.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/anim/FieldWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RendererChanges.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldDrawPass.h"
@@ -28,6 +33,7 @@ class DrawCacheTest : public ::testing::Test {
         px.width = px.height = 1;
         px.rgba = {255, 255, 255, 255};
         quad = Sprite::CreateFromPixels("quad", px, 1);
+        other = Sprite::CreateFromPixels("other", px, 2);
         room = SceneManager::CreateGameObject("Room");
         for (const char* name : {"A", "B", "C"}) {
             GameObject* g = SceneManager::CreateGameObject(name);
@@ -63,6 +69,7 @@ class DrawCacheTest : public ::testing::Test {
     }
 
     Sprite* quad = nullptr;
+    Sprite* other = nullptr;
     GameObject* room = nullptr;
 };
 
@@ -134,6 +141,76 @@ TEST_F(DrawCacheTest, ACameraMoveRedrawsEverything) {
     EXPECT_NE(before, after);
     cam->GetComponent<Camera>()->backgroundColor = {0, 0, 1, 1};
     FrameMatchingFresh();
+}
+
+TEST_F(DrawCacheTest, RendererFieldsReadLikeTheirValuesAndListTheRendererOnce) {
+    SpriteRenderer* r = Renderer(0);
+    EXPECT_TRUE(RendererChanges::pending().empty());  // the frame saw them all
+    r->sortingOrder += 2;
+    r->color = {1, 0, 0, 1};
+    r->sortingLayerName = "global_ui";
+    r->flipX = !r->flipX;
+    ASSERT_EQ(RendererChanges::pending().size(), 1u);
+    EXPECT_EQ(RendererChanges::pending()[0], r);
+    EXPECT_EQ(r->sortingOrder, 2);
+    EXPECT_EQ(r->color->g, 0.f);
+    EXPECT_TRUE(r->flipX);
+    EXPECT_EQ(r->sortingLayerName, "global_ui");
+    EXPECT_EQ(r->sprite->pivot, quad->pivot);
+    // The kept layer index follows the name.
+    EXPECT_EQ(r->sortingLayerIndex(), SortingLayer::IndexOf("global_ui"));
+    r->sortingLayerName = "Default";
+    EXPECT_EQ(r->sortingLayerIndex(), SortingLayer::IndexOf("Default"));
+    FrameMatchingFresh();
+    EXPECT_TRUE(RendererChanges::pending().empty());
+}
+
+TEST_F(DrawCacheTest, AFieldAnAnimationWritesReachesTheKeptList) {
+    Keyframe key;
+    key.color = {0, 1, 0, 1};
+    FieldWriter writer("color", Curve::Kind::Color, key);
+    Renderer(1)->VisitFields(writer);
+    ASSERT_TRUE(writer.written());
+    FrameMatchingFresh();
+    EXPECT_EQ(DrawList::Current().primitives()[2].color, (Color{0, 1, 0, 1}));
+}
+
+TEST_F(DrawCacheTest, ASpriteTakenUpBetweenFramesIsWatchedLikeTheOthers) {
+    Renderer(0)->sprite = other;
+    Frame();  // kept: only A is read again
+    other->pivot = {1, 1};
+    const std::string kept = FrameMatchingFresh();
+    other->size = {3, 1};
+    EXPECT_NE(FrameMatchingFresh(), kept);
+}
+
+TEST_F(DrawCacheTest, NewSortingLayersReorderTheKeptList) {
+    Renderer(0)->sortingLayerName = "Front";  // not a layer yet: drawn on Default
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "ABC");
+    Settings::Override("sortingLayers", nlohmann::json::array({"Default", "Front", "global_ui"}));
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "BCA");
+}
+
+TEST_F(DrawCacheTest, ARendererChangedThenDestroyedLeavesNothingBehind) {
+    Renderer(1)->color = {0, 0, 1, 1};
+    Destroy(Renderer(1));
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "AC");
+    Renderer(0)->flipY = true;
+    DestroyImmediate(Child(0));
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "C");
+    // A renderer made where the old one was must still be heard.
+    GameObject* g = SceneManager::CreateGameObject("D");
+    g->transform().SetParent(&room->transform(), false);
+    SpriteRenderer* d = g->AddComponent<SpriteRenderer>();
+    d->sprite = quad;
+    FrameMatchingFresh();
+    d->color = {1, 1, 0, 1};
+    FrameMatchingFresh();
+    EXPECT_EQ(Names(), "CD");
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST_F(DrawListTest, ColoursAreClampedWhenDrawnButKeptOnTheComponent) {
     ASSERT_EQ(prims.size(), 3u);
     EXPECT_EQ(prims[1].color, (Color{1, 0, 0.5f, 1}));
     EXPECT_EQ(prims[2].color, (Color{0, 0, 0, 0}));
-    EXPECT_EQ(r->color.a, 1.7f);
+    EXPECT_EQ(r->color->a, 1.7f);
     EXPECT_EQ(image->color.a, -0.25f);
 }
 

@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/storage/SecureFileStore.h"
 #include "game/flow/TheSceneManager.h"
-#include "game/foundation/CollectionItemData.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/TheDataManager.h"
+#include "game/inventory/CollectionItemData.h"
 
 namespace game {
 

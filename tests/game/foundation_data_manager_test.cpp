@@ -5,11 +5,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "foundation_fixture.h"
-#include "game/foundation/CollectionItemData.h"
 #include "game/foundation/GameLoop.h"
 #include "game/foundation/KindOfDevice.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/inventory/CollectionItemData.h"
 
 namespace {
 using namespace foundation_test;

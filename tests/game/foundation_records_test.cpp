@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "foundation_fixture.h"
-#include "game/foundation/CollectionItemData.h"
 #include "game/foundation/PuzzleIDData.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/inventory/CollectionItemData.h"
 
 namespace {
 using namespace foundation_test;

@@ -1,0 +1,7 @@
+#include "game/hints/CombiningHint.h"
+
+namespace game {
+
+ENGINE_REGISTER_ASSET(CombiningHint);
+
+}  // namespace game

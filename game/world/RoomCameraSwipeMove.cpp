@@ -1,0 +1,109 @@
+#include "game/world/RoomCameraSwipeMove.h"
+
+#include <cmath>
+
+#include "engine/content/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "game/foundation/GameLoop.h"
+#include "game/world/CameraRules.h"
+#include "game/world/MainCode_Gameplay.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(RoomCameraSwipeMove);
+
+engine::Transform* RoomCameraSwipeMove::CameraTransform() const {
+    engine::GameObject* camera = tranCamera.get();
+    return camera ? &camera->transform() : nullptr;
+}
+
+void RoomCameraSwipeMove::Start() {
+    if (engine::Camera* camera = thisCamera.get()) tranCamera = camera->gameObject();
+    if (engine::GameObject* limit = tranLimitMin.get()) minX = limit->transform().position().x;
+    if (engine::GameObject* limit = tranLimitMax.get()) maxX = limit->transform().position().x;
+}
+
+void RoomCameraSwipeMove::Update() {
+    if (GameLoop::Current() != GameLoop::STATE::Running) return;
+    engine::Transform* camera = CameraTransform();
+    if (!camera) return;
+    if (isMoving) {
+        engine::Vector3 p = camera->position();
+        p = p + (vTargetPos - p) * kScriptedMoveStep;
+        camera->position(p);
+        if (std::fabs(p.x - vTargetPos.x) < 1.0f) isMoving = false;
+        return;
+    }
+    UpdatePan();
+}
+
+bool RoomCameraSwipeMove::PlayScreenShowsRoomCamera() const {
+    MainCode_Gameplay* gameplay = MainCode_Gameplay::GetInstance();
+    // Outside a chapter scene there is no play screen to hide the room camera.
+    return !gameplay || gameplay->thisGameplayUI.isMainRoomCameraShowing;
+}
+
+void RoomCameraSwipeMove::UpdatePan() {
+    if (engine::Input::touchCount() != 1) return;
+    engine::Touch touch = engine::Input::GetTouch(0);
+    switch (touch.phase) {
+        case engine::TouchPhase::Began:
+            if (PlayScreenShowsRoomCamera()) {
+                startTouchPosition = touch.position;
+                isSwiping = true;
+            }
+            break;
+        case engine::TouchPhase::Moved:
+            if (isSwiping && std::fabs(touch.deltaPosition.x) > kPanDeadZonePixels)
+                MoveCamera(touch.deltaPosition.x);
+            break;
+        case engine::TouchPhase::Ended:
+        case engine::TouchPhase::Canceled:
+            isSwiping = false;
+            break;
+        case engine::TouchPhase::Stationary:
+            break;
+    }
+}
+
+void RoomCameraSwipeMove::MoveCamera(float deltaX) {
+    engine::Transform* camera = CameraTransform();
+    if (!camera) return;
+    engine::Vector3 p = camera->position();
+    p.x = PannedCameraX(p.x, deltaX, swipeSensitivity, minX, maxX);
+    camera->position(p);
+}
+
+void RoomCameraSwipeMove::MoveHorizontalTo(engine::Vector3 target, float speed) {
+    engine::Transform* camera = CameraTransform();
+    if (!camera) {
+        // Not started yet: take the camera now, so a move asked for early is not lost.
+        if (engine::Camera* c = thisCamera.get()) tranCamera = c->gameObject();
+        camera = CameraTransform();
+        if (!camera) return;
+    }
+    engine::Vector3 current = camera->position();
+    vCurrenPos = current;
+    vTargetPos = engine::Vector3{target.x, current.y, current.z};
+    fSpeed = speed;
+    isMoving = true;
+}
+
+void RoomCameraSwipeMove::MoveToPrePos() {
+    if (GameLoop::Current() != GameLoop::STATE::Running) return;
+    MoveHorizontalTo(vCurrenPos, fSpeed);
+}
+
+void RoomCameraSwipeMove::VisitFields(engine::FieldVisitor& v) {
+    v("thisCamera", thisCamera);
+    v("swipeSensitivity", swipeSensitivity);
+    v("moveSpeed", moveSpeed);
+    v("tranLimitMin", tranLimitMin);
+    v("tranLimitMax", tranLimitMax);
+    v("minX", minX);
+    v("maxX", maxX);
+    v("fMinDisToMoveCamera", fMinDisToMoveCamera);
+}
+
+}  // namespace game

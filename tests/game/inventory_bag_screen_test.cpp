@@ -90,7 +90,9 @@ TEST_P(EmptySlot, IsHiddenOrKeepsItsPlaceWithATransparentIcon) {
     EXPECT_TRUE(Slots()[0]->gameObject()->activeSelf());
     EXPECT_EQ(Slots()[0]->imaICON()->sprite, &gearIcon);
     EXPECT_EQ(Slots()[1]->gameObject()->activeSelf(), c.slotShown);
-    if (c.slotShown) EXPECT_EQ(Slots()[1]->imaICON()->color.a, c.iconAlpha);
+    if (c.slotShown) {
+        EXPECT_EQ(Slots()[1]->imaICON()->color.a, c.iconAlpha);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EmptySlot,

@@ -93,8 +93,12 @@ TEST_F(Chapter1Rooms, EveryPlainDoorLeadsToAListedRoom) {
         game::Room* target = door->goToRoom.get();
         game::Room* puzzle = door->thisPasswordUI.thisPuzzleRoom.get();
         EXPECT_TRUE(target || puzzle) << name << " leads nowhere";
-        if (target) EXPECT_TRUE(Listed(target)) << name;
-        if (puzzle) EXPECT_TRUE(Listed(puzzle)) << name;
+        if (target) {
+            EXPECT_TRUE(Listed(target)) << name;
+        }
+        if (puzzle) {
+            EXPECT_TRUE(Listed(puzzle)) << name;
+        }
     }
 }
 

@@ -54,6 +54,10 @@ bool Input::backKeyDown() {
     return InputState::Get().backThisStep;
 }
 
+bool Input::spaceKeyDown() {
+    return InputState::Get().spaceThisStep;
+}
+
 void Input::Reset() {
     InputState::Get().Clear();
 }

@@ -21,6 +21,8 @@ class Input {
     static bool backKeyDown();
     // The back key came up this step (a press is seen going down one step and up a later one).
     static bool backKeyUp();
+    // The Space key went down this step (desktop builds; a debugging aid).
+    static bool spaceKeyDown();
     static void Reset();
 };
 

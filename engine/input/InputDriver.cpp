@@ -35,6 +35,9 @@ void InputDriver::PressBack() {
     Push(Kind::BackDown, 0, Vector2{});
     Push(Kind::BackUp, 0, Vector2{});
 }
+void InputDriver::PressSpace() {
+    Push(Kind::SpaceDown, 0, Vector2{});
+}
 void InputDriver::SetApplicationPaused(bool paused) {
     Push(Kind::Pause, 0, Vector2{}, paused);
 }

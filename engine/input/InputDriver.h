@@ -14,7 +14,8 @@ class InputDriver {
     static void TouchCancel(int finger);
     static void BackDown();
     static void BackUp();
-    static void PressBack();  // down on the next step, up on the one after
+    static void PressBack();   // down on the next step, up on the one after
+    static void PressSpace();  // down on the next step
     // Tells every live component OnApplicationPause on the next step, once per real change.
     static void SetApplicationPaused(bool paused);
     static void Reset();

@@ -55,6 +55,7 @@ Touch* InputState::FindMutable(int finger) {
 void InputState::Apply() {
     backThisStep = false;
     backUpThisStep = false;
+    spaceThisStep = false;
     std::erase_if(touches, [](const Touch& t) { return IsOver(t.phase); });
     std::vector<Vector2> stepStart;  // parallel to touches: where each finger was when the step began
     for (Touch& t : touches) {
@@ -84,6 +85,9 @@ void InputState::Apply() {
                 break;
             case Pending::Kind::Pause:
                 ApplyPause(e.paused);
+                break;
+            case Pending::Kind::SpaceDown:
+                spaceThisStep = true;
                 break;
             default:
                 if (std::find(waiting.begin(), waiting.end(), e.finger) != waiting.end() ||

@@ -11,7 +11,7 @@ namespace engine {
 class InputState {
   public:
     struct Pending {
-        enum class Kind { Down, Move, Up, Cancel, BackDown, BackUp, Pause };
+        enum class Kind { Down, Move, Up, Cancel, BackDown, BackUp, Pause, SpaceDown };
         Kind kind;
         int finger = 0;
         Vector2 position;
@@ -32,6 +32,7 @@ class InputState {
     bool backThisStep = false;
     bool backUpThisStep = false;
     bool backHeld = false;
+    bool spaceThisStep = false;  // a debugging key of desktop builds
     bool paused = false;
 
   private:

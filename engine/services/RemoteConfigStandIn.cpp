@@ -1,13 +1,13 @@
 #include "engine/services/RemoteConfigStandIn.h"
 
 #include <chrono>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Settings.h"
+#include "engine/services/SettingFile.h"
 
 namespace engine {
 
@@ -17,22 +17,6 @@ int64_t NowMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-bool ReadSmallFile(const std::string& path, size_t cap, std::string& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
-    }
-    std::string text(cap + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > cap) {
-        error = path + " is larger than " + std::to_string(cap) + " bytes";
-        return false;
-    }
-    out = std::move(text);
-    return true;
-}
 }  // namespace
 
 bool RemoteConfigStandIn::ParseDocument(const std::string& text,
@@ -106,9 +90,7 @@ void RemoteConfigStandIn::FetchAsync(double cacheAgeSeconds, std::function<void(
         return;
     }
     std::string text, error;
-    // A relative path is taken from the folder that holds content/, like every other file a setting names.
-    const std::string path = source.front() == '/' ? source : Application::contentPath() + "/../" + source;
-    if (!ReadSmallFile(path, kMaxDocumentBytes, text, error)) {
+    if (!SettingFile::Read(SettingFile::Path(source), kMaxDocumentBytes, text, error)) {
         Fail(error, std::move(done));
         return;
     }

@@ -1,5 +1,8 @@
 #include "game/ads/FreeGoldConfig.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/foundation/Log.h"
 #include "game/foundation/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
@@ -29,12 +32,18 @@ int FreeGoldConfig::iGEM_TO_ADD() const {
 
 void FreeGoldConfig::Get(bool /*isInitGame*/) {
     if (TheDataManager* data = TheDataManager::GetInstance())
-        data->iPLAYER_COIN(static_cast<int>(data->iPLAYER_COIN()) + iGEM_TO_ADD());
+        data->iPLAYER_COIN(BalanceAfterGrant(data->iPLAYER_COIN(), iGEM_TO_ADD()));
     else
         Log::Info("[Ads] no data manager: no gold granted");
     Log::Info("iGemToAdd " + std::to_string(iGEM_TO_ADD()));
     if (auClaim) UiSound::PlayOneShot(auClaim, 1);
     TheEventManager::TriggerGameEvents(TheEventManager::GAME_EVENTS::OnGoldGranted);
+}
+
+int FreeGoldConfig::BalanceAfterGrant(int balance, int amount) {
+    const long long sum = static_cast<long long>(balance) + amount;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void FreeGoldConfig::WatchAdToFreeCoin() const {

@@ -29,6 +29,9 @@ class FreeGoldConfig : public engine::Asset {
 
     // The grant: adds the amount to the balance (which saves), plays the claim clip, posts OnGoldGranted.
     virtual void Get(bool isInitGame);
+    // The balance after a grant, held inside the int range: a remote amount near the limit must not wrap
+    // the player's gold around to a negative balance.
+    static int BalanceAfterGrant(int balance, int amount);
     // Opens the free-gold popup when the popup manager exists.
     void WatchAdToFreeCoin() const;
 

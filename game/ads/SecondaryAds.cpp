@@ -76,15 +76,19 @@ void Secondary::Init() {
 }
 
 void Secondary::StartReload(float seconds) {
-    if (TheAdsManager* m = TheAdsManager::Instance())
+    if (isReloadPending_) return;  // the waiting reload asks for every placement not ready
+    if (TheAdsManager* m = TheAdsManager::Instance()) {
+        isReloadPending_ = true;
         m->StartRoutine(m->thisSecondaryAds.ieLoadSecondaryAds(seconds));
-    else
+    } else {
         Info("no ad manager to host the reload");
+    }
 }
 
 engine::Routine Secondary::ieLoadSecondaryAds(float seconds) {
     engine::WaitForSecondsRealtime wait{seconds};
     co_await wait;
+    isReloadPending_ = false;
     const std::string interstitial = strInterstitialPlacementID();
     const std::string rewarded = strVideoRewaredPlacementID();
     if (interstitial.empty() && rewarded.empty()) {

@@ -149,6 +149,9 @@ class TheAdsManager : public engine::Component {
       private:
         void StartReload(float seconds);
         TheGiftManager::GIFT heldReward_ = TheGiftManager::GIFT::nothing;
+        // A reload waits already: every reload asks for both placements, so letting each failure add one
+        // more would double the loads at each round of failures and stall the game within minutes.
+        bool isReloadPending_ = false;
     };
 
     bool isNeedInitAds = false;

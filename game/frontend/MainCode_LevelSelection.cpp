@@ -7,6 +7,7 @@
 #include "game/flow/TheSceneManager.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/TheDataManager.h"
+#include "game/frontend/WireToSetButton.h"
 #include "game/ui/Note.h"
 #include "game/ui/TheUIManager.h"
 
@@ -62,14 +63,7 @@ void MainCode_LevelSelection::ChapterUI::VisitFields(engine::FieldVisitor& v) {
 
 void MainCode_LevelSelection::Start() {
     for (ChapterUI& chapter : LIST_CHAPTER_UI) chapter.Init(this);
-    for (const auto* button : {&buSetting, &buFreeGolds, &buBack}) Wire(*button);
-}
-
-void MainCode_LevelSelection::Wire(const engine::Ref<engine::Button>& button) {
-    engine::Button* b = button.get();
-    if (!b) return;
-    engine::Ref<engine::Button> clicked = b;
-    b->onClick.Subscribe(this, b, [this, clicked] { SetButton(clicked.get()); });
+    for (const auto* button : {&buSetting, &buFreeGolds, &buBack}) WireToSetButton(this, *button);
 }
 
 void MainCode_LevelSelection::SetButton(engine::Button* bu) {

@@ -48,7 +48,6 @@ class MainCode_LevelSelection : public MySingleton<MainCode_LevelSelection> {
     void VisitFields(engine::FieldVisitor& v) override;
 
   private:
-    void Wire(const engine::Ref<engine::Button>& button);
     static void ShowFreeGolds();
 };
 

@@ -4,10 +4,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/ads/AdsConsentController.h"
+#include "game/ads/TheAdsManager.h"
 #include "game/flow/TheSceneManager.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/frontend/WireToSetButton.h"
 #include "game/ui/Note.h"
 #include "game/ui/TheUIManager.h"
 #include "game/ui/UiSound.h"
@@ -69,20 +72,13 @@ void MainCode_Menu::Start() {
     engine::Application::targetFrameRate(kTargetFrameRate);
     for (const auto* button : {&buSetting, &buContinue, &buNewGame, &buTutorial, &buMoreGames, &buTabToplay,
                                &buCallPrivacyForm, &buResetConsent})
-        Wire(*button);
+        WireToSetButton(this, *button);
     TheEventManager::TriggerGameEvents(TheEventManager::GAME_EVENTS::OnSceneStarted);
     thisLoadingBar.Start();
     if (engine::Button* tap = buTabToplay.get()) tap->gameObject()->SetActive(true);
     SetShown(objStartingPopup, false);
     // Records are reported loaded only at launch and by a new game: a later visit sets the button here.
     UIStatus();
-}
-
-void MainCode_Menu::Wire(const engine::Ref<engine::Button>& button) {
-    engine::Button* b = button.get();
-    if (!b) return;
-    engine::Ref<engine::Button> clicked = b;
-    b->onClick.Subscribe(this, b, [this, clicked] { SetButton(clicked.get()); });
 }
 
 void MainCode_Menu::Update() {
@@ -166,17 +162,26 @@ void MainCode_Menu::OpenMoreGames() {
     info->OpenStoreLink();
 }
 
-// This build has no ad manager and no consent controller yet; their steps are skipped as for a missing one.
+// The ad manager and the consent controller live in this scene; a build or test without them skips the step.
 void MainCode_Menu::RequestSettingsInterstitial() {
-    Log::Info("[MainCode_Menu] no ad manager: no interstitial");
+    if (TheAdsManager* ads = TheAdsManager::Instance())
+        ads->ShowInterstitialAdsWithGlobalCountTime();
+    else
+        Log::Info("[MainCode_Menu] no ad manager: no interstitial");
 }
 
 void MainCode_Menu::ShowPrivacyOptions() {
-    Log::Info("[MainCode_Menu] no ad manager: no privacy options form");
+    if (TheAdsManager* ads = TheAdsManager::Instance())
+        ads->ShowPrivacyOptions();
+    else
+        Log::Info("[MainCode_Menu] no ad manager: no privacy options form");
 }
 
 void MainCode_Menu::ResetConsent() {
-    Log::Info("[MainCode_Menu] no consent controller: nothing to reset");
+    if (AdsConsentController* consent = AdsConsentController::Instance())
+        consent->ResetConsent();
+    else
+        Log::Info("[MainCode_Menu] no consent controller: nothing to reset");
 }
 
 void MainCode_Menu::VisitFields(engine::FieldVisitor& v) {

@@ -62,7 +62,6 @@ class MainCode_Menu : public MySingleton<MainCode_Menu> {
     void VisitFields(engine::FieldVisitor& v) override;
 
   private:
-    void Wire(const engine::Ref<engine::Button>& button);
     void Continue();
     void AskNewGame();
     void OpenMoreGames();

@@ -9,6 +9,7 @@
 #include "game/flow/TheSceneManager.h"
 #include "game/foundation/GameLoop.h"
 #include "game/foundation/Log.h"
+#include "game/frontend/WireToSetButton.h"
 #include "game/ui/audio/TheAudioManager.h"
 
 namespace game {
@@ -36,18 +37,11 @@ void MainCode_Outro::Gate::VisitFields(engine::FieldVisitor& v) {
 void MainCode_Outro::Start() {
     GameLoop::SetState(GameLoop::STATE::Loading);
     thisCamera = engine::Camera::main();
-    Wire(buReset);
-    Wire(buContinue);
+    WireToSetButton(this, buReset);
+    WireToSetButton(this, buContinue);
     RouteFilmSound();
     ResetScene();
     GameLoop::SetState(GameLoop::STATE::Running);
-}
-
-void MainCode_Outro::Wire(const engine::Ref<engine::Button>& button) {
-    engine::Button* b = button.get();
-    if (!b) return;
-    engine::Ref<engine::Button> clicked = b;
-    b->onClick.Subscribe(this, b, [this, clicked] { SetButton(clicked.get()); });
 }
 
 void MainCode_Outro::RouteFilmSound() {

@@ -67,7 +67,6 @@ class MainCode_Outro : public engine::Component {
     void VisitFields(engine::FieldVisitor& v) override;
 
   private:
-    void Wire(const engine::Ref<engine::Button>& button);
     void RouteFilmSound();
     static void SetShown(engine::GameObject* object, bool shown);
 

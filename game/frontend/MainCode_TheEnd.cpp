@@ -6,6 +6,7 @@
 #include "game/foundation/InfoGame.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/TheDataManager.h"
+#include "game/frontend/WireToSetButton.h"
 #include "game/services/TheAnalyticsManager.h"
 #include "game/ui/TheUIManager.h"
 #include "game/ui/UiSound.h"
@@ -29,16 +30,9 @@ void MainCode_TheEnd::Start() {
     if (TheUIManager* manager = TheUIManager::GetInstance())
         manager->ShowPopup(TheUIManager::POP_UP::rate_us, kRateUsDelay);
     for (const auto* button : {&buExit, &buMainMenu, &buLikeUs, &buMoreGame, &buWeb, &buContact, &buPrivacy})
-        Wire(*button);
+        WireToSetButton(this, *button);
     if (TheAudioManager* audio = TheAudioManager::GetInstance()) audio->MUSIC.PlayTheEndBG();
     SendFinishGame();
-}
-
-void MainCode_TheEnd::Wire(const engine::Ref<engine::Button>& button) {
-    engine::Button* b = button.get();
-    if (!b) return;
-    engine::Ref<engine::Button> clicked = b;
-    b->onClick.Subscribe(this, b, [this, clicked] { SetButton(clicked.get()); });
 }
 
 void MainCode_TheEnd::SetButton(engine::Button* bu) {

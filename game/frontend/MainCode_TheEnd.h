@@ -30,7 +30,6 @@ class MainCode_TheEnd : public engine::Component {
     void VisitFields(engine::FieldVisitor& v) override;
 
   private:
-    void Wire(const engine::Ref<engine::Button>& button);
     static void SendFinishGame();
 };
 

@@ -148,18 +148,31 @@ void TheHintManager::InitializeRoomHint(Room* room) {
     if (!room) return;
     engine::GameObject* object = room->gameObject();
     currentRoomHint = object->GetComponent<TheRoomHint>();
-    movingCamera = object->GetComponentInChildren<RoomCameraSwipeMove>(true);  // on the room or its camera
+    movingCamera = object->GetComponent<RoomCameraSwipeMove>();
     OnHintRoomActive.Post(currentRoomHint.get());
 }
 
 void TheHintManager::OnEnable() {
-    if (TheRoomManager* rooms = TheRoomManager::GetInstance())
-        rooms->OnLoadedNewRoom.Subscribe<&TheHintManager::InitializeRoomHint>(this);
+    SubscribeToRooms();
+}
+
+// A room manager placed after this object in the scene is not active yet when this one is enabled; it is by
+// the start step, which still comes before the room manager opens the first room.
+void TheHintManager::Start() {
+    if (!roomsSubscribed) SubscribeToRooms();
+}
+
+void TheHintManager::SubscribeToRooms() {
+    TheRoomManager* rooms = TheRoomManager::GetInstance();
+    if (!rooms) return;
+    rooms->OnLoadedNewRoom.Subscribe<&TheHintManager::InitializeRoomHint>(this);
+    roomsSubscribed = true;
 }
 
 void TheHintManager::OnDisable() {
     if (TheRoomManager* rooms = TheRoomManager::GetInstance())
         rooms->OnLoadedNewRoom.Unsubscribe<&TheHintManager::InitializeRoomHint>(this);
+    roomsSubscribed = false;
 }
 
 void TheHintManager::VisitFields(engine::FieldVisitor& v) {

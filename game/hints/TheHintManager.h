@@ -64,11 +64,15 @@ class TheHintManager : public MySingleton<TheHintManager> {
     void InitializeRoomHint(Room* room);
 
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
   private:
+    void SubscribeToRooms();
+
     engine::RoutineHandle highlightRoutine{};  // zero while none runs
+    bool roomsSubscribed = false;
     bool _isReadyToShow = false;
 };
 

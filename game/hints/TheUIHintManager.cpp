@@ -10,9 +10,11 @@
 #include "game/hints/HintDataBase.h"
 #include "game/hints/HintHistoryText.h"
 #include "game/hints/TheHintManager.h"
+#include "game/services/TheAnalyticsManager.h"
 #include "game/ui/Note.h"
 #include "game/ui/TheUIManager.h"
 #include "game/ui/UiSound.h"
+#include "game/ui/UiState.h"
 
 namespace game {
 
@@ -126,8 +128,9 @@ void TheUIHintManager::SetButton(engine::Button* bu) {
     } else if (bu && bu == buBack.get()) {
         IsActive(false);
     } else if (bu && bu == buWatchHint.get()) {
+        // With the ready flag clear the show is bound to fail, so nothing is sold.
         TheHintManager* hints = TheHintManager::GetInstance();
-        HintDataBase* hint = hints ? hints->CurrentHint() : nullptr;
+        HintDataBase* hint = hints && hints->IsReadyToShow() ? hints->CurrentHint() : nullptr;
         if (!hint) return;
         TheDataManager* data = TheDataManager::GetInstance();
         if (!data || data->iPLAYER_COIN() < hint->iPRICE()) {
@@ -162,6 +165,14 @@ void TheUIHintManager::BuyCurrentHint() {
         hints->ShowHint(nullptr);
         IsActive(false);
     }
+    if (TheAnalyticsManager* analytics = TheAnalyticsManager::GetInstance()) analytics->LogWatchHint(id);
+}
+
+// The panel blocks the world like a popup: a note closed over it (too little gold) must leave the world
+// stopped while the panel is still open.
+void TheUIHintManager::Awake() {
+    MySingleton::Awake();
+    UiState::AddScreen(this, [ref = engine::Ref<TheUIHintManager>(this)] { return ref && ref->IsActive(); });
 }
 
 void TheUIHintManager::OnEnable() {

@@ -50,6 +50,7 @@ class TheUIHintManager : public MySingleton<TheUIHintManager> {
     void UpdateUIPanelHistory();
     void UpdateHintHistoryIndex();
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

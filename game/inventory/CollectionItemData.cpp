@@ -4,7 +4,7 @@
 
 #include "game/foundation/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/ui/audio/TheAudioManager.h"
+#include "game/ui/UiSound.h"
 
 namespace game {
 
@@ -18,11 +18,6 @@ std::shared_ptr<ChapterData> CurrentRecord() {
 
 bool Holds(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-void PlayOnce(engine::AudioClip* clip) {
-    if (!clip) return;
-    if (TheAudioManager* audio = TheAudioManager::GetInstance()) audio->SOUND.PlayOneShot(clip, 1.f);
 }
 }  // namespace
 
@@ -50,10 +45,10 @@ void CollectionItemData::IS_USED(bool) {
 }
 
 void CollectionItemData::PlayCollectingSound() const {
-    PlayOnce(auCollect);
+    UiSound::PlayOneShot(auCollect, 1.f);
 }
 void CollectionItemData::PlayUsingSound() const {
-    PlayOnce(auUse);
+    UiSound::PlayOneShot(auUse, 1.f);
 }
 
 void CollectionItemData::VisitFields(engine::FieldVisitor& v) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/Assets.h"
+#include "engine/content/EnumInfo.h"
 #include "engine/core/SceneManager.h"
 #include "engine/play/PlayRunner.h"
 #include "game/foundation/TheDataManager.h"
@@ -88,6 +89,29 @@ bool ExpectPickup(engine::PlayRunner&, Cmd c, std::string& error) {
     return false;
 }
 
+// Whether a chapter record is finished, as the final door leaves it.
+bool ExpectChapterFinished(engine::PlayRunner&, Cmd c, std::string& error) {
+    int chapter = 0;
+    if (!engine::EnumInfoOf<TheEnumManager::CHAPTER>().ValueOf(c.args[0], chapter)) {
+        error = "expect-chapter-finished: '" + c.args[0] + "' names no chapter (chapter1 to chapter4)";
+        return false;
+    }
+    bool want = false;
+    if (!engine::PlayRunner::ParseBool(c.args[1], want)) {
+        error = "expect-chapter-finished needs true or false, not '" + c.args[1] + "'";
+        return false;
+    }
+    TheDataManager* data = TheDataManager::GetInstance();
+    auto record = data ? data->GetChapterData(static_cast<TheEnumManager::CHAPTER>(chapter)) : nullptr;
+    if (!record) {
+        error = "expect-chapter-finished: there is no record for " + c.args[0];
+        return false;
+    }
+    if (record->IsFinished() == want) return true;
+    error = "expected " + c.args[0] + (want ? " to be finished" : " not to be finished");
+    return false;
+}
+
 const bool g_registered = (InventoryPlayCommands::Register(), true);
 }  // namespace
 
@@ -99,6 +123,8 @@ void InventoryPlayCommands::Register() {
     PlayRunner::RegisterCommand("collect-item", 1, 1, "collect-item ID", CollectItem);
     PlayRunner::RegisterCommand("expect-pickup", 2, 2, "expect-pickup ID true|false", ExpectPickup);
     PlayRunner::RegisterCommand("expect-chosen", 1, 1, "expect-chosen ID|none", ExpectChosen);
+    PlayRunner::RegisterCommand("expect-chapter-finished", 2, 2, "expect-chapter-finished CHAPTER true|false",
+                                ExpectChapterFinished);
 }
 
 }  // namespace game

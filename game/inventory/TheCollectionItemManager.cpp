@@ -1,5 +1,6 @@
 #include "game/inventory/TheCollectionItemManager.h"
 
+#include "engine/input/Input.h"
 #include "game/foundation/Log.h"
 #include "game/foundation/TheDataManager.h"
 #include "game/inventory/TheCollectionItemUI.h"
@@ -26,13 +27,13 @@ void TheCollectionItemManager::ItemList::FillFrom(const std::vector<std::string>
     }
 }
 
-void TheCollectionItemManager::ThePlayerCollectionItem::Subscribe(const engine::Object* owner) {
+void TheCollectionItemManager::NoticeList::Subscribe(const engine::Object* owner) {
     Unsubscribe();
     token = TheEventManager::OnCollectionItem.Subscribe(
         owner, this, [this](E e, CollectionItemData* item) { HandleOnCollectionItem(e, item); });
 }
 
-void TheCollectionItemManager::ThePlayerCollectionItem::Unsubscribe() {
+void TheCollectionItemManager::NoticeList::Unsubscribe() {
     if (token) TheEventManager::OnCollectionItem.Unsubscribe(token);
     token = 0;
 }
@@ -51,17 +52,6 @@ void TheCollectionItemManager::ThePlayerCollectionItem::HandleOnCollectionItem(E
         return;
     }
     if (TheCollectionItemUI* ui = TheCollectionItemUI::GetInstance()) ui->UpdateUI();
-}
-
-void TheCollectionItemManager::TheCollectionItemUsed::Subscribe(const engine::Object* owner) {
-    Unsubscribe();
-    token = TheEventManager::OnCollectionItem.Subscribe(
-        owner, this, [this](E e, CollectionItemData* item) { HandleOnCollectionItem(e, item); });
-}
-
-void TheCollectionItemManager::TheCollectionItemUsed::Unsubscribe() {
-    if (token) TheEventManager::OnCollectionItem.Unsubscribe(token);
-    token = 0;
 }
 
 void TheCollectionItemManager::TheCollectionItemUsed::HandleOnCollectionItem(E e, CollectionItemData* item) {
@@ -125,6 +115,12 @@ void TheCollectionItemManager::OnDestroy() {
 
 void TheCollectionItemManager::HandleOnGameEvents(TheEventManager::GAME_EVENTS e) {
     if (e == TheEventManager::GAME_EVENTS::OnGameReseted) ResetGame();
+}
+
+void TheCollectionItemManager::Update() {
+    if (!engine::Input::spaceKeyDown()) return;
+    CollectionItemData* chosen = COLLECTION_DATA_READY_TO_USE();
+    Log::Info("Choosing Collection item: " + (chosen ? chosen->strID() : std::string("none")));
 }
 
 bool TheCollectionItemManager::ReceiveInvoke(std::string_view method) {

@@ -30,26 +30,30 @@ class TheCollectionItemManager : public MySingleton<TheCollectionItemManager> {
     // Every item of the game, filled in the editor.
     class TheCollectionItemOnGame : public ItemList {};
 
-    // The bag: collected items not used up, in the order they entered it.
-    class ThePlayerCollectionItem : public ItemList {
+    // A working list that follows the item notices from Subscribe until Unsubscribe.
+    class NoticeList : public ItemList {
       public:
         void Subscribe(const engine::Object* owner);
         void Unsubscribe();
-        void HandleOnCollectionItem(TheEventManager::COLLECTION_ITEM_EVENTS e, CollectionItemData* item);
+        virtual void HandleOnCollectionItem(TheEventManager::COLLECTION_ITEM_EVENTS e,
+                                            CollectionItemData* item) = 0;
 
       private:
         uint64_t token = 0;
     };
 
-    // The used items, in the order they became used.
-    class TheCollectionItemUsed : public ItemList {
+    // The bag: collected items not used up, in the order they entered it.
+    class ThePlayerCollectionItem : public NoticeList {
       public:
-        void Subscribe(const engine::Object* owner);
-        void Unsubscribe();
-        void HandleOnCollectionItem(TheEventManager::COLLECTION_ITEM_EVENTS e, CollectionItemData* item);
+        void HandleOnCollectionItem(TheEventManager::COLLECTION_ITEM_EVENTS e,
+                                    CollectionItemData* item) override;
+    };
 
-      private:
-        uint64_t token = 0;
+    // The used items, in the order they became used.
+    class TheCollectionItemUsed : public NoticeList {
+      public:
+        void HandleOnCollectionItem(TheEventManager::COLLECTION_ITEM_EVENTS e,
+                                    CollectionItemData* item) override;
     };
 
     TheCollectionItemOnGame thisTheCollectionItemOnGame;
@@ -69,6 +73,8 @@ class TheCollectionItemManager : public MySingleton<TheCollectionItemManager> {
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The Space key logs the chosen item, a desktop debugging aid.
+    void Update() override;
     bool ReceiveInvoke(std::string_view method) override;
     void VisitFields(engine::FieldVisitor& v) override;
 

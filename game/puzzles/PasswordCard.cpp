@@ -90,8 +90,8 @@ void PasswordCard::VisitFields(engine::FieldVisitor& v) {
     Password::VisitFields(v);
     v("thisSwipeDetection", thisSwipeDetection);
     v("LIST_CARD_OBJ", LIST_CARD_OBJ);
-    v("LIST_CORRECT_SPRITE", LIST_CORRECT_SPRITE);
     v("LIST_CARD_SPRITE", LIST_CARD_SPRITE);
+    v("LIST_CORRECT_SPRITE", LIST_CORRECT_SPRITE);
     v("_lockPuzzle", _lockPuzzle);
 }
 

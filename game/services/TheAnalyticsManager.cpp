@@ -62,6 +62,8 @@ void TheAnalyticsManager::LogOne(const char* eventName, const char* parameter, c
         LogCustomEvent(eventName, {engine::AnalyticsParameter{parameter, value}});
     } catch (const std::exception& e) {
         Log::Info(std::string("Analytics event ") + eventName + " failed: " + e.what());
+    } catch (...) {
+        Log::Info(std::string("Analytics event ") + eventName + " failed");
     }
 }
 

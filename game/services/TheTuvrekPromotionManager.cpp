@@ -1,7 +1,6 @@
 #include "game/services/TheTuvrekPromotionManager.h"
 
 #include <exception>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +11,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/StaticReset.h"
 #include "engine/net/HttpClient.h"
+#include "engine/services/SettingFile.h"
 #include "engine/storage/SecureFileStore.h"
 #include "game/ui/Internet.h"
 
@@ -78,26 +78,6 @@ bool IsIPhonePlayer() {
     return engine::Settings::GetString("store") == "appstore_ios";
 }
 
-std::string ResolveLocalFile(const std::string& file) {
-    if (!file.empty() && file.front() == '/') return file;
-    return engine::Application::contentPath() + "/../" + file;
-}
-
-bool ReadCapped(const std::string& path, size_t cap, std::string& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
-        return false;
-    }
-    out.assign(cap + 1, '\0');
-    in.read(out.data(), static_cast<std::streamsize>(out.size()));
-    out.resize(static_cast<size_t>(in.gcount()));
-    if (out.size() > cap) {
-        error = path + " is larger than " + std::to_string(cap) + " bytes";
-        return false;
-    }
-    return true;
-}
 }  // namespace
 
 // ---- feed
@@ -177,7 +157,7 @@ engine::Routine TheTuvrekPromotionManager::GetDataFromJsonUrl(std::string url) {
         engine::NextFrame answer;
         co_await answer;
         std::string text, error;
-        if (ReadCapped(ResolveLocalFile(file), kMaxFeedBytes, text, error)) {
+        if (engine::SettingFile::Read(engine::SettingFile::Path(file), kMaxFeedBytes, text, error)) {
             Downloaded(text);
         } else {
             engine::Log::Error("Tải JSON thất bại: " + error);

@@ -35,7 +35,7 @@ void CameraController::Awake() {
     if (!camera) return;
     int height = engine::Screen::height();
     float aspect =
-        height > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(height) : 1.f;
+        height > 0 ? static_cast<float>(engine::Screen::width()) / static_cast<float>(height) : 0.f;
     camera->orthographicSize = FittedOrthographicSize(camera->orthographicSize, aspect);
     camera->depth = eKIND_OF_CAMERA == KIND_OF_CAMERA::zoom_item_camera ? 1.f : 0.f;
 }

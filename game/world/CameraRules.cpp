@@ -5,6 +5,8 @@
 namespace game {
 
 float FittedOrthographicSize(float authoredSize, float aspect) {
+    // A screen with no width yet (a window still being made) would give an endless size, kept for good.
+    if (!(aspect > 0)) return authoredSize;
     if (aspect < kWidestAspect) return (kWidestAspect / aspect) * authoredSize;
     return authoredSize;
 }

@@ -6,7 +6,8 @@ namespace game {
 inline constexpr float kWidestAspect = 21.f / 9.f;
 
 // A camera's orthographic size on a screen of `aspect` (width over height): narrower screens than 21:9
-// see more height, so the room's width stays in view; 21:9 and wider keep the authored size.
+// see more height, so the room's width stays in view; 21:9 and wider, and a screen without a width, keep the
+// authored size.
 float FittedOrthographicSize(float authoredSize, float aspect);
 
 // One step of a scripted camera move: 15% of the way that is left.

@@ -74,7 +74,10 @@ engine::Routine TheRoomManager::IeLoadRoom(engine::Ref<Room> room) {
     if (fader) {
         fader->FadeIn();
         engine::Ref<CameraFader> faderRef = fader;
-        engine::WaitUntil faded{[faderRef] { return !faderRef || faderRef->isDone; }};
+        // A fader switched off mid-fade loses its routine and never reports done; waiting on it would keep
+        // isLoading set and drop every later room load.
+        engine::WaitUntil faded{
+            [faderRef] { return !faderRef || faderRef->isDone || !faderRef->isActiveAndEnabled(); }};
         co_await faded;
     }
     if (!room) {

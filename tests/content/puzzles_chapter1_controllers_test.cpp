@@ -220,6 +220,22 @@ TEST_F(BeetlePath, ADeadEndAwayFromTheEndStartsTheBoardAgainJustAfterTheArrival)
     EXPECT_FALSE(level->isFinished());
 }
 
+TEST_F(BeetlePath, LeavingTheRoomMidWalkKeepsTheBoardAndDropsOnlyThePendingCheck) {
+    Walk("A");
+    Tap(*P("B")->gameObject());
+    Step(10);
+    room->gameObject()->SetActive(false);
+    Step(60);
+    room->gameObject()->SetActive(true);
+    Step(80);
+    EXPECT_TRUE(level->gameObject()->activeSelf());
+    EXPECT_TRUE(P("A")->isChose());
+    EXPECT_EQ(level->thisBug->vPOS(), P("B")->vPOS()) << "the walk went on";
+    EXPECT_FALSE(P("B")->isChose()) << "its check was dropped with the room";
+    Walk("C");
+    EXPECT_TRUE(P("B")->isChose()) << "marked when the beetle left it";
+}
+
 TEST_F(BeetlePath, AFinishedBoardShowsTheNextAndAResetKeepsFinishedBoardsFinished) {
     for (const char* p : {"A", "B", "C", "E"}) Walk(p);
     EXPECT_TRUE(level->isFinished());

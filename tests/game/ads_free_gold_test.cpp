@@ -2,6 +2,8 @@
 // free-gold button and the shop tile that follow whether a rewarded video is ready.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ads_fixture.h"
 #include "game/ads/ButtonFreeGold.h"
 #include "game/ads/FreeGoldConfig.h"
@@ -97,6 +99,31 @@ TEST_F(AdsFreeGoldTest, TheOfferOfAnotherKindUsesItsOwnAmountAndText) {
     other.eProduct = static_cast<game::FreeGoldConfig::PRODUCT>(1);
     EXPECT_EQ(other.strDES(), "A gift");
     EXPECT_EQ(other.iGEM_TO_ADD(), 12);
+}
+
+TEST(AdsFreeGoldGrantTest, AGrantNeverWrapsTheBalanceAroundTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int balance, amount, expected;
+    };
+    const Case cases[] = {
+        {8, 4, 12},      {8, -2, 6},         {kMax - 2, 4, kMax},
+        {0, kMax, kMax}, {kMax, kMax, kMax}, {kMin + 1, -5, kMin},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(game::FreeGoldConfig::BalanceAfterGrant(c.balance, c.amount), c.expected)
+            << c.balance << " + " << c.amount;
+}
+
+TEST_F(AdsFreeGoldTest, ClaimingWithAHugeRemoteAmountStopsAtTheLargestBalance) {
+    game::TheDataManager* data = game::TheDataManager::GetInstance();
+    data->GAME_DATA()->InitializeFromServer(true, 60, 220, 4, std::numeric_limits<int>::max(), 29, 5);
+    data->iPLAYER_COIN(100);
+    Reward();
+    Step();
+    popup->GetGift();
+    EXPECT_EQ(Gold(), std::numeric_limits<int>::max());
 }
 
 TEST_F(AdsFreeGoldTest, TheLatchEmptiesEvenWithoutAFreeGoldPopup) {

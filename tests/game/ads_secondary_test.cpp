@@ -83,6 +83,17 @@ TEST_F(AdsSecondaryTest, LoadFailuresScheduleTheReloadTheirKindAsksFor) {
     EXPECT_TRUE(engine::Log::Contains("critical load error, skip reload."));
 }
 
+TEST_F(AdsSecondaryTest, FailuresWhileAReloadWaitsJoinItSoLoadsDoNotMultiplyRoundAfterRound) {
+    for (int round = 0; round < 3; ++round) {
+        const size_t before = secondary->loads.size();
+        S().OnAdFailedToLoad(kInterstitialPlacement, AdVideoLoadError::NO_FILL, "msg");
+        S().OnAdFailedToLoad(kRewardedPlacement, AdVideoLoadError::NO_FILL, "msg");
+        StepSeconds(10.2);
+        EXPECT_EQ(LoadsSince(before), (std::vector<std::string>{kInterstitialPlacement, kRewardedPlacement}))
+            << "round " << round;
+    }
+}
+
 TEST_F(AdsSecondaryTest, AShowFailureClearsBothFlagsAndReloadsByItsKind) {
     struct Case {
         AdVideoShowError kind;

@@ -1,6 +1,8 @@
 // The hint manager: what a shown hint records, where its picture goes and the camera highlight of finding
 // hints.
 #include "engine/ui/Image.h"
+#include "game/foundation/GameLoop.h"
+#include "game/world/TheRoomManager.h"
 #include "hints_fixture.h"
 
 namespace hints_test {
@@ -11,6 +13,14 @@ class HintManagerTest : public HintsTest {
     void SetUp() override {
         HintsTest::SetUp();
         AddHintManager();
+    }
+    // A hall whose one finding hint, for a gear, has its marker at x 12.
+    TheRoomHint* HallWithMarkedGear() {
+        FindingHint* findGear = Hint<FindingHint>("find_gear", 1, Item("gear"));
+        TheRoomHint* room = Open(AddRoom("Hall", {findGear}));
+        AddMarker(findGear, 12, 3);
+        Step();
+        return room;
     }
     static float CameraX(TheRoomHint* room) {
         return room->gameObject()->GetComponentInChildren<engine::Camera>()->transform().position().x;
@@ -44,10 +54,7 @@ TEST_F(HintManagerTest, AShownUsingHintIsRecordedOncePicturedAndTheNextHintIsCho
 }
 
 TEST_F(HintManagerTest, AFindingHintGlidesTheCameraHighlightsTheMarkerAndComesBack) {
-    FindingHint* findGear = Hint<FindingHint>("find_gear", 1, Item("gear"));
-    TheRoomHint* room = Open(AddRoom("Hall", {findGear}));
-    AddMarker(findGear, 12, 3);
-    Step();
+    TheRoomHint* room = HallWithMarkedGear();
     engine::GameObject* highlight = hintManager->highlightObject.get();
 
     hintManager->ShowHint(nullptr);
@@ -62,6 +69,27 @@ TEST_F(HintManagerTest, AFindingHintGlidesTheCameraHighlightsTheMarkerAndComesBa
     EXPECT_LT(CameraX(room), 1);
 }
 
+TEST_F(HintManagerTest, WhileTheWorldIsStoppedTheHighlightWaitsAndTheCameraStaysWhereTheHighlightEnded) {
+    TheRoomHint* room = HallWithMarkedGear();
+    engine::GameObject* highlight = hintManager->highlightObject.get();
+
+    game::GameLoop::SetState(ui_test::STATE::ShowingUI);
+    hintManager->ShowHint(nullptr);
+    Step(60);
+    EXPECT_FALSE(highlight->activeSelf());
+    EXPECT_LT(CameraX(room), 1);
+
+    game::GameLoop::SetState(ui_test::STATE::Running);
+    Step(40);
+    ASSERT_TRUE(highlight->activeSelf());
+    game::GameLoop::SetState(ui_test::STATE::ShowingUI);
+    Step(120);  // the highlight ends while the world is stopped: no way back
+    EXPECT_FALSE(highlight->activeSelf());
+    game::GameLoop::SetState(ui_test::STATE::Running);
+    Step(60);
+    EXPECT_GT(CameraX(room), 11);
+}
+
 TEST_F(HintManagerTest, AFindingHintWithoutMarkerShowsNothingAndReportsTheFailure) {
     FindingHint* findGear = Hint<FindingHint>("find_gear", 1, Item("gear"));
     Open(AddRoom("Hall", {findGear}));
@@ -72,6 +100,27 @@ TEST_F(HintManagerTest, AFindingHintWithoutMarkerShowsNothingAndReportsTheFailur
     EXPECT_GE(LinesWith("[HintManager] No FindingHintPos found!"), 1);
     Step(120);
     EXPECT_FALSE(hintManager->highlightObject->activeSelf());
+}
+
+TEST_F(HintManagerTest, OnlyTheRoomsOwnCameraMoverGlidesToAFindingHint) {
+    FindingHint* findGear = Hint<FindingHint>("find_gear", 1, Item("gear"));
+    TheRoomHint* room = AddRoom("Hall", {findGear});
+    engine::GameObject* object = room->gameObject();
+    engine::Destroy(object->GetComponent<game::RoomCameraSwipeMove>());
+    Step();
+    engine::GameObject* nested = object->AddChild(std::make_unique<engine::GameObject>("Nested"));
+    nested->AddComponent<game::RoomCameraSwipeMove>()->thisCamera =
+        object->GetComponentInChildren<engine::Camera>();
+    Open(room);
+    AddMarker(findGear, 12, 3);
+    Step();
+    int failed = 0;
+    hintManager->OnShowHintFailed.Subscribe([&] { ++failed; });
+    hintManager->ShowHint(nullptr);
+    EXPECT_EQ(failed, 1);
+    EXPECT_GE(LinesWith("[HintManager] Missing RoomCameraSwipeMove!"), 1);
+    Step(40);
+    EXPECT_LT(CameraX(room), 1);
 }
 
 TEST_F(HintManagerTest, AnImageHintWithoutImageReportsTheFailure) {
@@ -92,6 +141,20 @@ TEST_F(HintManagerTest, WithNothingReadyShowingOnlyReportsThatNoHintIsAvailable)
     hintManager->ShowHint(nullptr);
     EXPECT_EQ(none, 1);
     EXPECT_GE(LinesWith("[HintManager] No hint ready to show!"), 1);
+}
+
+TEST_F(HintManagerTest, ARoomManagerPlacedAfterItStillMakesItsFirstRoomCurrent) {
+    game::CollectionItemData* gear = Item("gear");
+    TheRoomHint* hall = AddRoom("Hall", {Hint<FindingHint>("find_gear", 1, gear)});
+    hall->gameObject()->GetComponent<game::Room>()->iIndex = 0;
+    engine::GameObject* rooms = engine::SceneManager::CreateGameObject("Rooms");
+    rooms->SetActive(false);
+    auto* roomManager = rooms->AddComponent<game::TheRoomManager>();
+    roomManager->ListAllRoom = {hall->gameObject()->GetComponent<game::Room>()};
+    rooms->SetActive(true);
+    Step(30);
+    EXPECT_EQ(hintManager->currentRoomHint.get(), hall);
+    EXPECT_EQ(Current(), "find_gear");
 }
 
 TEST_F(HintManagerTest, TheHistoryKeepsAnIndexWithinItsEnds) {

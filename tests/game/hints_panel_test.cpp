@@ -1,10 +1,12 @@
 // The hint panel: buying the next hint with gold, its tabs, and browsing the hints already shown.
+#include "engine/services/AnalyticsClientFake.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameLoop.h"
 #include "game/hints/HintHistoryText.h"
 #include "game/hints/TheUIHintManager.h"
+#include "game/services/TheAnalyticsManager.h"
 #include "hints_fixture.h"
 
 namespace hints_test {
@@ -98,6 +100,23 @@ TEST_F(HintPanelTest, BuyingAFindingHintClosesThePanelSoTheGameRunsAgain) {
     EXPECT_EQ(game::GameLoop::Current(), STATE::Running);
 }
 
+TEST_F(HintPanelTest, ABoughtHintIsReportedToAnalyticsWithItsId) {
+    auto analytics = std::make_shared<engine::AnalyticsClientFake>();
+    engine::Analytics::Install(analytics);
+    engine::SceneManager::CreateGameObject("Analytics")->AddComponent<game::TheAnalyticsManager>();
+    Step(70);  // the service is found available a second after the manager starts
+    FindingHint* findGear = Hint<FindingHint>("find_gear", 1, Item("gear"));
+    Open(AddRoom("Hall", {findGear}));
+    Gold(1);
+    panel->IsActive(true);
+    panel->SetButton(panel->buWatchHint.get());
+    ASSERT_EQ(analytics->events.size(), 1u);
+    EXPECT_EQ(analytics->events[0].name, "watch_hint");
+    ASSERT_EQ(analytics->events[0].parameters.size(), 1u);
+    EXPECT_EQ(analytics->events[0].parameters[0].name, "hint");
+    EXPECT_EQ(analytics->events[0].parameters[0].value, "find_gear");
+}
+
 TEST_F(HintPanelTest, TooLittleGoldShowsTheNoteAndPaysNothing) {
     FindingHint* findGear = Hint<FindingHint>("find_gear", 4, Item("gear"));
     Open(AddRoom("Hall", {findGear}));
@@ -109,6 +128,34 @@ TEST_F(HintPanelTest, TooLittleGoldShowsTheNoteAndPaysNothing) {
     EXPECT_TRUE(manager->IsShowing(POP_UP::note));
     EXPECT_EQ(game::Note::Instance()->eCurrentNote, game::Note::NOTE::not_enought_gem);
     EXPECT_FALSE(Record()->thisTheShowedHint.isShown("find_gear"));
+}
+
+TEST_F(HintPanelTest, WithTheReadyFlagClearTheBuyButtonSellsNothingEvenWithAHintChosen) {
+    Open(AddRoom("Hall", {Hint<FindingHint>("find_gear", 2, Item("gear"))}));
+    Gold(5);
+    panel->IsActive(true);
+    hintManager->IsReadyToShow(false);
+    ASSERT_EQ(Current(), "find_gear");
+    const size_t sounds = engine::AudioDevice::Recording().size();
+    panel->SetButton(panel->buWatchHint.get());
+    EXPECT_EQ(Gold(), 5);
+    EXPECT_FALSE(Record()->thisTheShowedHint.isShown("find_gear"));
+    EXPECT_FALSE(manager->IsShowing(POP_UP::note));
+    EXPECT_EQ(engine::AudioDevice::Recording().size(), sounds);
+}
+
+TEST_F(HintPanelTest, ClosingTheNoteOverTheOpenPanelKeepsTheWorldStoppedUntilThePanelCloses) {
+    Open(AddRoom("Hall", {Hint<FindingHint>("find_gear", 4, Item("gear"))}));
+    Gold(3);
+    panel->IsActive(true);
+    panel->SetButton(panel->buWatchHint.get());
+    ASSERT_TRUE(manager->IsShowing(POP_UP::note));
+    manager->HidePopup(POP_UP::note, 0);
+    Step(5);
+    ASSERT_FALSE(manager->IsShowing(POP_UP::note));
+    EXPECT_EQ(game::GameLoop::Current(), STATE::ShowingUI);
+    panel->SetButton(panel->buBack.get());
+    EXPECT_EQ(game::GameLoop::Current(), STATE::Running);
 }
 
 TEST_F(HintPanelTest, TheHistoryTabBrowsesShownHintsAndStaysWithinItsEnds) {

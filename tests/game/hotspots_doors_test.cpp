@@ -74,10 +74,7 @@ class Doors : public HotspotTest {
     }
 
     void Choose(CollectionItemData* item) {
-        Collect(item);
-        Click(ui->buBag.get());
-        for (const auto& ref : ui->LIST_COLLECTION_ITEM_BUTTON)
-            if (ref && ref->DATA() == item) Click(ref->buThis.get());
+        CollectAndChoose(item);
         note->text.clear();
         engine::AudioDevice::ClearRecording();
     }

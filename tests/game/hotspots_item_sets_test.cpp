@@ -32,10 +32,7 @@ class ItemSets : public HotspotTest {
     }
     // Collects the item and chooses it in the bag, as a player would.
     void Choose(CollectionItemData* item) {
-        Collect(item);
-        Click(ui->buBag.get());
-        for (const auto& ref : ui->LIST_COLLECTION_ITEM_BUTTON)
-            if (ref && ref->DATA() == item) Click(ref->buThis.get());
+        CollectAndChoose(item);
         ASSERT_EQ(TheCollectionItemManager::ChosenItem(), item);
     }
 
@@ -55,6 +52,19 @@ TEST_F(ItemSets, AnItemStandingInTwoSlotsIsPostedTwiceAndShowsBothPlacedObjects)
     EXPECT_TRUE(set.ARRAY_OBJ_PART_OF_ITEM[2]->activeSelf());
     EXPECT_EQ(Record().ListPlayerUsedItem, Names{"crank"});
     EXPECT_FALSE(set.isComplete());
+}
+
+TEST_F(ItemSets, AOneTimeItemInTwoSlotsLeavesTheBagOnTheFirstNoticeAndSoundsOnce) {
+    ThePartOfItemManager set;
+    set.ARRAY_COLLECTION_ITEM_DATA = {gear, gear};
+    Collect(gear);
+    Collect(key);
+    engine::AudioDevice::ClearRecording();
+    set.AddCollectionData(gear);
+    EXPECT_EQ(BagIds(), Names{"brass_key"});
+    EXPECT_EQ(UsedIds(), Names{"small_gear"});
+    EXPECT_EQ(Effects(), Names{"small_gear_use"});
+    EXPECT_TRUE(set.isComplete());
 }
 
 TEST_F(ItemSets, GivingWhileTheWorldIsStoppedDoesNothing) {

@@ -69,4 +69,19 @@ TEST_F(InventoryContent, APickedUpItemShowsInTheRealBagWithItsIcon) {
     EXPECT_TRUE(first->gameObject()->activeInHierarchy());
 }
 
+TEST_F(InventoryContent, EveryPickUpPulsesTheBagButtonOnceMore) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Chapter1"));
+    Step(60);
+    engine::Transform& button = TheCollectionItemUI::GetInstance()->aniGetNewItem->gameObject()->transform();
+    ASSERT_FLOAT_EQ(button.localScale().x, 1.f);
+    for (const char* id : {"small_gear", "brass_key"}) {
+        SCOPED_TRACE(id);
+        Collect(engine::Assets::Load<CollectionItemData>(id));
+        Step(8);
+        EXPECT_GT(button.localScale().x, 1.1f) << "the bag button did not swell";
+        Step(30);
+        EXPECT_FLOAT_EQ(button.localScale().x, 1.f) << "the bag button did not settle back";
+    }
+}
+
 }  // namespace

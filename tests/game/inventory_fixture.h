@@ -128,6 +128,14 @@ class InventoryTest : public audio_test::AudioTest {
         game::TheEventManager::PostCollectionItemEvent(ITEM::use_item, item);
     }
 
+    // Collects the item and chooses it in the bag screen, as a player would.
+    void CollectAndChoose(CollectionItemData* item) {
+        Collect(item);
+        Click(ui->buBag.get());
+        for (const auto& ref : ui->LIST_COLLECTION_ITEM_BUTTON)
+            if (ref && ref->DATA() == item) Click(ref->buThis.get());
+    }
+
     static std::vector<std::string> Effects() { return Played(kSound, engine::AudioEventKind::OneShot); }
     static void Click(engine::Button* button) { button->onClick.Post(); }
     game::CollectionItemButton* Slot(size_t i) const { return ui->LIST_COLLECTION_ITEM_BUTTON.at(i).get(); }

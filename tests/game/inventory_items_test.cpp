@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/inventory/CollectionItem.h"
 #include "game/inventory/CollectionItemObjTracking.h"
+#include "hotspots_fixture.h"
 #include "inventory_fixture.h"
 
 namespace {
@@ -83,6 +84,38 @@ TEST_F(Items, ReleaseOverAPickUpCollectsItSavesItAndRemovesThePickUp) {
     EXPECT_EQ(BagIds(), std::vector<std::string>{"small_gear"});
     EXPECT_EQ(LinesWith("collect item ................."), 1);
 }
+
+// Pick-ups driven through the real pointer: unlike hot-spots they have no distance rule.
+struct PickUpTapCase {
+    const char* name;
+    float dragPixels;
+    STATE state;
+    bool collected;
+};
+class PickUpTap : public hotspots_test::HotspotTest, public ::testing::WithParamInterface<PickUpTapCase> {};
+
+TEST_P(PickUpTap, CollectsOnAReleaseOverItWhileTheWorldRuns) {
+    const PickUpTapCase& c = GetParam();
+    CollectionItemData* gear = MakeItem("small_gear");
+    AddManager({gear});
+    auto* pickUp = AddHotspot<CollectionItem>("Gear");
+    pickUp->DATA(gear);
+    Activate(pickUp);
+    engine::Ref<CollectionItem> ref = pickUp;
+    Step();
+    game::GameLoop::SetState(c.state);
+    engine::Vector2 at = ScreenOf(pickUp);
+    Tap(at, {at.x + c.dragPixels, at.y});
+    Step();
+    EXPECT_EQ(!ref, c.collected);
+    EXPECT_EQ(BagIds(), c.collected ? std::vector<std::string>{"small_gear"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PickUpTap,
+                         ::testing::Values(PickUpTapCase{"tap", 0, STATE::Running, true},
+                                           PickUpTapCase{"dragWithinIt", 20, STATE::Running, true},
+                                           PickUpTapCase{"worldStopped", 0, STATE::ShowingUI, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Items, ReleaseWhileTheWorldIsStoppedDoesNothing) {
     CollectionItemData* gear = MakeItem("small_gear");

@@ -1,5 +1,6 @@
 // The bag and used-item lists: the start-up fill from the chapter record and the way they follow item
 // notices.
+#include "engine/input/InputDriver.h"
 #include "inventory_fixture.h"
 
 namespace {
@@ -94,6 +95,22 @@ TEST_F(Lists, ANewGameEmptiesBothLists) {
     game::TheEventManager::TriggerGameEvents(game::TheEventManager::GAME_EVENTS::OnGameReseted);
     EXPECT_TRUE(BagIds().empty());
     EXPECT_TRUE(UsedIds().empty());
+}
+
+TEST_F(Lists, TheSpaceKeyLogsTheChosenItemOrThatNoneIsChosen) {
+    Open();
+    AddScreen();
+    Step();
+    CollectAndChoose(key);
+    engine::InputDriver::PressSpace();
+    Step();
+    EXPECT_EQ(LinesWith("Choosing Collection item: brass_key"), 1);
+    Step();
+    EXPECT_EQ(LinesWith("Choosing Collection item: "), 1) << "one line per key press";
+    Click(ui->buChoosingItem.get());
+    engine::InputDriver::PressSpace();
+    Step();
+    EXPECT_EQ(LinesWith("Choosing Collection item: none"), 1);
 }
 
 TEST_F(Lists, TheListsOfAClosedSceneHearNoLaterNotices) {

@@ -42,6 +42,31 @@ TEST_F(Grid, APointLinksTheFirstCandidateOfEachDirectionAndADiagonalOnlyAsADiago
     EXPECT_FALSE(centre->thisPoint_UpRight);
 }
 
+TEST_F(Grid, ThePuzzlesMoveAlongTheStoredLinkOfEachDirection) {
+    using game::MotionRules::LINK;
+    game::Point* centre = AddPoint("Centre", {0, 0, 0});
+    struct Case {
+        LINK link;
+        engine::Ref<game::Point> game::Point::*field;
+        const char* name;
+    } cases[] = {
+        {LINK::Up, &game::Point::thisPoint_Up, "Up"},
+        {LINK::Down, &game::Point::thisPoint_Down, "Down"},
+        {LINK::Right, &game::Point::thisPoint_Right, "Right"},
+        {LINK::Left, &game::Point::thisPoint_Left, "Left"},
+        {LINK::UpLeft, &game::Point::thisPoint_UpLeft, "UpLeft"},
+        {LINK::UpRight, &game::Point::thisPoint_UpRight, "UpRight"},
+        {LINK::DownLeft, &game::Point::thisPoint_DownLeft, "DownLeft"},
+        {LINK::DownRight, &game::Point::thisPoint_DownRight, "DownRight"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(centre->Link(c.link), nullptr) << c.name << " before any link";
+    for (const Case& c : cases) centre->*c.field = AddPoint(c.name, {0, 0, 0});
+    for (const Case& c : cases) {
+        ASSERT_TRUE(centre->Link(c.link)) << c.name;
+        EXPECT_EQ(centre->Link(c.link)->gameObject()->name(), c.name);
+    }
+}
+
 TEST_F(Grid, APointTakesItsOwnTransformWhenNoneIsSetAndReportsWorldAndLocalPositions) {
     engine::GameObject* board = AddObject("Board", {10, 0, 0});
     auto* object = board->AddChild(std::make_unique<engine::GameObject>("P"));

@@ -67,6 +67,15 @@ TEST_F(AnalyticsManagerTest, EachOperationSendsItsEventWithOneTextParameter) {
     }
 }
 
+TEST_F(AnalyticsManagerTest, AClientFailureOfAnyKindIsLoggedAndNeverReachesTheCaller) {
+    TheAnalyticsManager* manager = AddManager();
+    Step(kOneSecond + 5);
+    ASSERT_TRUE(manager->isAnalyticsInitialized);
+    analytics->throwOnLog = 7;
+    EXPECT_NO_THROW(manager->LogPuzzleSkip("puzzle_12"));
+    EXPECT_EQ(LinesWith("Analytics event puzzle_skip failed"), 1);
+}
+
 TEST_F(AnalyticsManagerTest, AnUnavailableServiceStaysUnavailableAndStartsNoRemoteConfiguration) {
     analytics->status = engine::DependencyStatus::UnavailableMissing;
     TheAnalyticsManager* manager = AddManager();

@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/FakeAnalyticsClient.h"
-#include "engine/services/FakeRemoteConfigClient.h"
+#include "engine/services/AnalyticsClientFake.h"
+#include "engine/services/RemoteConfigClientFake.h"
 #include "foundation_fixture.h"
 
 namespace services_test {
@@ -17,8 +17,8 @@ class ServicesTest : public foundation_test::FoundationTest {
     void SetUp() override {
         FoundationTest::SetUp();
         data = Launch();
-        analytics = std::make_shared<engine::FakeAnalyticsClient>();
-        remote = std::make_shared<engine::FakeRemoteConfigClient>();
+        analytics = std::make_shared<engine::AnalyticsClientFake>();
+        remote = std::make_shared<engine::RemoteConfigClientFake>();
         engine::Analytics::Install(analytics);
         engine::RemoteConfig::Install(remote);
         engine::Log::Clear();
@@ -37,8 +37,8 @@ class ServicesTest : public foundation_test::FoundationTest {
     }
 
     game::TheDataManager* data = nullptr;
-    std::shared_ptr<engine::FakeAnalyticsClient> analytics;
-    std::shared_ptr<engine::FakeRemoteConfigClient> remote;
+    std::shared_ptr<engine::AnalyticsClientFake> analytics;
+    std::shared_ptr<engine::RemoteConfigClientFake> remote;
 };
 
 }  // namespace services_test

@@ -27,7 +27,11 @@ using world_test::STATE;
 
 TEST(CameraFit, NarrowerScreensThan21By9SeeMoreOfTheRoomsHeight) {
     const std::pair<float, float> cases[] = {
-        {16.f / 9.f, 5 * 1.3125f}, {4.f / 3.f, 5 * 1.75f}, {21.f / 9.f, 5.f}, {32.f / 9.f, 5.f}};
+        {16.f / 9.f, 5 * 1.3125f},
+        {4.f / 3.f, 5 * 1.75f},
+        {21.f / 9.f, 5.f},
+        {32.f / 9.f, 5.f},
+        {0.f, 5.f}};  // a screen without a width yet keeps the authored size
     for (auto [aspect, size] : cases)
         EXPECT_FLOAT_EQ(game::FittedOrthographicSize(5, aspect), size) << aspect;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/ads/TheAdsManager.h"
 #include "game/foundation/TheDataManager.h"
 #include "game/hints/TheHintManager.h"
 #include "game/puzzles/Password.h"
@@ -260,6 +261,61 @@ TEST_F(GameplayTest, HintMarkerFollowsTheHintManagersReadyFlag) {
     Step();
     EXPECT_FALSE(marker->activeSelf());
 }
+
+struct ButtonCase {
+    const char* name;
+    engine::Ref<engine::Button> game::GameplayUI::*button;
+    const char* sound;
+    bool asksForAnAd;
+};
+
+class GameplayButton : public GameplayTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+// In the puzzle room with a close-up on; the ad manager never starts, so being asked only writes its line.
+TEST_P(GameplayButton, PlaysItsSoundAndOnlyTheExitsAskForAPacedInterstitial) {
+    const ButtonCase& c = GetParam();
+    engine::GameObject* ads = engine::SceneManager::CreateGameObject("Ads");
+    ads->AddComponent<game::TheAdsManager>();
+    ads->SetActive(false);
+    Open();
+    Settle();
+    rooms->Load(lock);
+    zoomA->IS_ACTIVE(true);
+    engine::AudioDevice::ClearRecording();
+    engine::Log::Clear();
+    Press(gameplay->thisGameplayUI.*c.button);
+    EXPECT_EQ(Effects(), std::vector<std::string>{c.sound});
+    EXPECT_EQ(LinesWith("SHOW GAMEPLAY-ADS..."), c.asksForAnAd ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, GameplayButton,
+    ::testing::Values(ButtonCase{"Setting", &game::GameplayUI::buSetting, "fx0", false},
+                      ButtonCase{"Hint", &game::GameplayUI::buHint, "fx0", false},
+                      ButtonCase{"ExitCloseUp", &game::GameplayUI::buExitFromItemCamera, "fx2", true},
+                      ButtonCase{"ExitPuzzleRoom", &game::GameplayUI::buExitFromRoomPuzzle, "fx1", true},
+                      ButtonCase{"Skip", &game::GameplayUI::buSkipPuzzle, "fx0", false},
+                      ButtonCase{"Reset", &game::GameplayUI::buResetPuzzle, "fx0", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PuzzleRoomOrder : public GameplayTest, public ::testing::WithParamInterface<bool> {};
+
+// Whichever of the two rooms the list names first, the puzzle camera gets the highest value and is in front.
+TEST_P(PuzzleRoomOrder, PuzzleRoomGroupShowsWhateverTheOrderOfTheRoomList) {
+    Open();
+    Settle();
+    if (GetParam()) rooms->ListAllRoom = {lock, hall};
+    rooms->Load(lock);
+    EXPECT_EQ(Front(), "puzzle ");
+    EXPECT_FALSE(gameplay->thisGameplayUI.isMainRoomCameraShowing);
+    rooms->Load(hall);
+    EXPECT_EQ(Front(), "room ");
+    EXPECT_TRUE(gameplay->thisGameplayUI.isMainRoomCameraShowing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PuzzleRoomOrder, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "PuzzleRoomListedFirst" : "MainRoomListedFirst");
+});
 
 TEST_F(GameplayTest, ResetWithoutAPuzzleOnlyClicks) {
     Open();

@@ -165,6 +165,20 @@ TEST_F(RoomsTest, AFadingLoadWaitsForTheDarkAndDropsRequestsMadeMeanwhile) {
     EXPECT_EQ(Data()->isCurrentRoom(), 1);
 }
 
+TEST_F(RoomsTest, AFaderSwitchedOffMidFadeDoesNotHoldTheLoadOrTheLoadsAfterIt) {
+    AddFader();
+    Build(1);
+    manager->Load(lock);
+    Step(10);
+    game::CameraFader::GetInstance()->gameObject()->SetActive(false);  // its fade routine dies here
+    Step(2);
+    EXPECT_FALSE(manager->isLoading);
+    EXPECT_EQ(Active(), std::vector<std::string>{"Lock"});
+    manager->Load(study);
+    Step(2);
+    EXPECT_EQ(Active(), std::vector<std::string>{"Study"});
+}
+
 TEST_F(RoomsTest, RoomListIsClampedAndTheWalkCyclesOverMainRoomsOnly) {
     Build(3);
     EXPECT_EQ(manager->GetRoom(-5), hall);

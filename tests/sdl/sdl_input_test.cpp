@@ -157,7 +157,7 @@ TEST_F(SdlInputTest, EscapeAndTheAndroidBackKeyAreTheBackKeyOncePerPress) {
         {SDLK_ESCAPE, 0, true},
         {SDLK_AC_BACK, 0, true},
         {SDLK_ESCAPE, 1, false},  // held down: the repeats are not presses
-        {SDLK_SPACE, 0, false},
+        {SDLK_a, 0, false},       // any other key
     };
     for (const auto& c : cases) {
         EXPECT_EQ(input.Handle(Key(c.sym, c.repeat)), c.back) << c.sym;
@@ -170,6 +170,16 @@ TEST_F(SdlInputTest, EscapeAndTheAndroidBackKeyAreTheBackKeyOncePerPress) {
         // The release is what closes a popup; a repeat or another key releases nothing held.
         EXPECT_EQ(Input::backKeyUp(), c.back) << c.sym;
     }
+}
+
+TEST_F(SdlInputTest, SpaceGoesDownOncePerPressAndIsNoBackKey) {
+    EXPECT_TRUE(input.Handle(Key(SDLK_SPACE, 0)));
+    Step();
+    EXPECT_TRUE(Input::spaceKeyDown());
+    EXPECT_FALSE(Input::backKeyDown());
+    EXPECT_FALSE(input.Handle(Key(SDLK_SPACE, 1)));  // held down: the repeats are not presses
+    Step();
+    EXPECT_FALSE(Input::spaceKeyDown());
 }
 
 TEST_F(SdlInputTest, LosingFocusOrMinimisingPausesOnceAndComingBackResumes) {

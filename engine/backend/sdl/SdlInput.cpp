@@ -92,6 +92,10 @@ bool SdlInput::Handle(const SDL_Event& e) {
         }
         case SDL_KEYDOWN:
             if (e.key.repeat) return false;
+            if (e.key.keysym.sym == SDLK_SPACE) {
+                InputDriver::PressSpace();
+                return true;
+            }
             if (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK) return false;
             InputDriver::BackDown();
             return true;

@@ -2,34 +2,12 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/input/Input.h"
-#include "game/foundation/GameLoop.h"
 #include "game/foundation/Log.h"
 #include "game/puzzles/chapter1/Puzzle11Rules.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(Puzzle11Code);
-
-namespace {
-bool IsRunning() {
-    return GameLoop::Current() == GameLoop::STATE::Running;
-}
-
-Point* LinkOf(const Point& point, MotionRules::LINK direction) {
-    switch (direction) {
-        case MotionRules::LINK::Up:
-            return point.thisPoint_Up.get();
-        case MotionRules::LINK::Down:
-            return point.thisPoint_Down.get();
-        case MotionRules::LINK::Left:
-            return point.thisPoint_Left.get();
-        case MotionRules::LINK::Right:
-            return point.thisPoint_Right.get();
-        default:
-            return nullptr;
-    }
-}
-}  // namespace
 
 bool Puzzle11Code::isFinishPuzzle() const {
     for (const auto& button : LIST_BUTTON)
@@ -56,7 +34,7 @@ void Puzzle11Code::Start() {
 }
 
 void Puzzle11Code::HandleOnTouchBegan() {
-    if (!IsRunning()) return;
+    if (!MotionRules::IsRunning()) return;
     engine::Vector3 pointer = engine::Input::mousePosition();
     engine::GameObject* picked =
         thisRaycastClicker.GetObjCollider(thisRoomCamera.get(), {pointer.x, pointer.y});
@@ -64,10 +42,10 @@ void Puzzle11Code::HandleOnTouchBegan() {
 }
 
 void Puzzle11Code::Slide(MotionRules::LINK direction) {
-    if (!IsRunning() || UNLOCKED()) return;
+    if (!MotionRules::IsRunning() || UNLOCKED()) return;
     if (Puzzle11_Button* button = thisCurrentButton.get())
         if (Point* from = button->thisCurrentPoint())
-            if (Point* to = LinkOf(*from, direction)) {
+            if (Point* to = from->Link(direction)) {
                 button->thisCurrentPoint(to);
                 PlaySoundHitToObj();
             }

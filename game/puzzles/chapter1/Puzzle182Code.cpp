@@ -10,30 +10,6 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(Puzzle182Code);
 
-namespace {
-Point* LinkOf(const Point& point, MotionRules::LINK link) {
-    switch (link) {
-        case MotionRules::LINK::Up:
-            return point.thisPoint_Up.get();
-        case MotionRules::LINK::Down:
-            return point.thisPoint_Down.get();
-        case MotionRules::LINK::Right:
-            return point.thisPoint_Right.get();
-        case MotionRules::LINK::Left:
-            return point.thisPoint_Left.get();
-        case MotionRules::LINK::UpLeft:
-            return point.thisPoint_UpLeft.get();
-        case MotionRules::LINK::UpRight:
-            return point.thisPoint_UpRight.get();
-        case MotionRules::LINK::DownLeft:
-            return point.thisPoint_DownLeft.get();
-        case MotionRules::LINK::DownRight:
-            return point.thisPoint_DownRight.get();
-    }
-    return nullptr;
-}
-}  // namespace
-
 Point* Puzzle182Code::GetNearestPoint(engine::Vector2 from) const {
     PointGraph grid;
     std::vector<Point*> points;
@@ -71,7 +47,7 @@ void Puzzle182Code::MoveAllSymbol(engine::Vector2 dir) {
         for (int i : Puzzle182Rules::MoveOrder(held, at, link)) {
             Puzzle182Symbol* symbol = LIST_SYMBOL[i].get();
             Point* from = symbol ? symbol->POINT() : nullptr;
-            Point* to = from ? LinkOf(*from, *link) : nullptr;
+            Point* to = from ? from->Link(*link) : nullptr;
             if (!to || !to->isAllow) continue;
             from->isAllow = true;
             to->isAllow = false;

@@ -37,6 +37,28 @@ Point* Point::FindNeighbour(int link) const {
     return nullptr;
 }
 
+Point* Point::Link(LINK link) const {
+    switch (link) {
+        case LINK::Up:
+            return thisPoint_Up.get();
+        case LINK::Down:
+            return thisPoint_Down.get();
+        case LINK::Right:
+            return thisPoint_Right.get();
+        case LINK::Left:
+            return thisPoint_Left.get();
+        case LINK::UpLeft:
+            return thisPoint_UpLeft.get();
+        case LINK::UpRight:
+            return thisPoint_UpRight.get();
+        case LINK::DownLeft:
+            return thisPoint_DownLeft.get();
+        case LINK::DownRight:
+            return thisPoint_DownRight.get();
+    }
+    return nullptr;
+}
+
 Point* Point::GetPoint_Up() const {
     return FindNeighbour(static_cast<int>(LINK::Up));
 }

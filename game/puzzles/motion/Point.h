@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "game/puzzles/motion/MotionRules.h"
 
 namespace game {
 
@@ -36,6 +37,9 @@ class Point : public engine::Component {
     void AutoGetNeibouthPoint();
     void AutoResetNeibouthPoint();
     void AutoGetThisTran();
+
+    // The stored link in that direction, as the puzzles move along it; null when there is none.
+    Point* Link(MotionRules::LINK link) const;
 
     // The first neighbour in list order lying in that direction, or null.
     Point* GetPoint_Up() const;

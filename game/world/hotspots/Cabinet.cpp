@@ -4,26 +4,17 @@
 #include "game/inventory/NoteBoard.h"
 #include "game/inventory/TheCollectionItemManager.h"
 #include "game/puzzles/Password.h"
-#include "game/ui/audio/TheAudioManager.h"
-#include "game/world/TheRoomManager.h"
+#include "game/ui/UiSound.h"
 #include "game/world/hotspots/Door.h"
 
 namespace game {
 
-namespace {
-void PlayOnce(engine::AudioClip* clip) {
-    if (!clip) return;
-    if (TheAudioManager* audio = TheAudioManager::GetInstance()) audio->SOUND.PlayOneShot(clip, 1.f);
-}
-}  // namespace
-
 bool Cabinet::ThePasswordUI::isContainPassword() const {
-    return thisPuzzleRoom && IsPuzzlePending(thisPassword.get());
+    return IsPuzzleRoomPending(thisPuzzleRoom.get(), thisPassword.get());
 }
 
 void Cabinet::ThePasswordUI::LoadUI() const {
-    TheRoomManager* rooms = TheRoomManager::GetInstance();
-    if (rooms && thisPuzzleRoom) rooms->Load(thisPuzzleRoom.get());
+    LoadRoom(thisPuzzleRoom.get());
 }
 
 void Cabinet::ThePasswordUI::VisitFields(engine::FieldVisitor& v) {
@@ -50,7 +41,7 @@ void Cabinet::OnClicked() {
     Closet* closet = thisCloset.get();
     if (!closet) return;
     closet->Open(!closet->isOpening(), false);
-    PlayOnce(closet->isOpening() ? auOpen : auClose);
+    UiSound::PlayOneShot(closet->isOpening() ? auOpen : auClose, 1.f);
 }
 
 void Cabinet::VisitFields(engine::FieldVisitor& v) {

@@ -5,7 +5,7 @@
 #include "game/inventory/NoteBoard.h"
 #include "game/inventory/TheCollectionItemManager.h"
 #include "game/puzzles/Password.h"
-#include "game/ui/audio/TheAudioManager.h"
+#include "game/ui/UiSound.h"
 #include "game/world/TheRoomManager.h"
 
 namespace game {
@@ -21,23 +21,26 @@ bool IsPuzzlePending(const Password* password) {
     return password && !password->UNLOCKED();
 }
 
+bool IsPuzzleRoomPending(const PuzzleRoom* room, const Password* password) {
+    return room && IsPuzzlePending(password);
+}
+
+void LoadRoom(Room* room) {
+    TheRoomManager* rooms = TheRoomManager::GetInstance();
+    if (rooms && room) rooms->Load(room);
+}
+
 bool Door::ThePasswordUI::isRequestPassword() const {
-    return thisPuzzleRoom && IsPuzzlePending(thisPassword.get());
+    return IsPuzzleRoomPending(thisPuzzleRoom.get(), thisPassword.get());
 }
 
 void Door::ThePasswordUI::LoadPasswordUI() const {
-    TheRoomManager* rooms = TheRoomManager::GetInstance();
-    if (rooms && thisPuzzleRoom) rooms->Load(thisPuzzleRoom.get());
+    LoadRoom(thisPuzzleRoom.get());
 }
 
 void Door::ThePasswordUI::VisitFields(engine::FieldVisitor& v) {
     v("thisPuzzleRoom", thisPuzzleRoom);
     v("thisPassword", thisPassword);
-}
-
-void Door::PlayOnce(engine::AudioClip* clip) {
-    if (!clip) return;
-    if (TheAudioManager* audio = TheAudioManager::GetInstance()) audio->SOUND.PlayOneShot(clip, 1.f);
 }
 
 void Door::Start() {
@@ -62,7 +65,7 @@ void Door::OnClicked() {
             thisPart.AddCollectionData(TheCollectionItemManager::ChosenItem());
             if (!thisPart.isComplete()) {
                 NoteBoard::ShowLocked();
-                PlayOnce(auLockDoor);
+                UiSound::PlayOneShot(auLockDoor, 1.f);
             }
             return;
         }
@@ -79,15 +82,14 @@ void Door::OnClicked() {
     if (closet->isOpening()) {
         GoIntoTheDoor();
     } else {
-        PlayOnce(auOpenDoor);
+        UiSound::PlayOneShot(auOpenDoor, 1.f);
         closet->CloseOpen();
     }
 }
 
 void Door::GoIntoTheDoor() {
-    PlayOnce(auTouching);
-    TheRoomManager* rooms = TheRoomManager::GetInstance();
-    if (rooms && goToRoom) rooms->Load(goToRoom.get());
+    PlayTouching();
+    LoadRoom(goToRoom.get());
 }
 
 void Door::VisitFields(engine::FieldVisitor& v) {

@@ -45,12 +45,13 @@ class Door : public Item {
     virtual void GoIntoTheDoor();
 
     void VisitFields(engine::FieldVisitor& v) override;
-
-  protected:
-    static void PlayOnce(engine::AudioClip* clip);
 };
 
 // A puzzle that is set and not solved yet.
 bool IsPuzzlePending(const Password* password);
+// A puzzle room is set and its puzzle is set and not solved yet.
+bool IsPuzzleRoomPending(const PuzzleRoom* room, const Password* password);
+// Asks the room manager for the room; nothing without either.
+void LoadRoom(Room* room);
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/foundation/GameLoop.h"
-#include "game/ui/audio/TheAudioManager.h"
+#include "game/ui/UiSound.h"
 #include "game/world/UITouchCheck.h"
 
 namespace game {
@@ -49,8 +49,7 @@ void Item::OnClicked() {
 }
 
 void Item::PlayTouching() const {
-    if (!auTouching) return;
-    if (TheAudioManager* audio = TheAudioManager::GetInstance()) audio->SOUND.PlayOneShot(auTouching, 1.f);
+    UiSound::PlayOneShot(auTouching, 1.f);
 }
 
 bool Item::CanOpenCloseUp() const {

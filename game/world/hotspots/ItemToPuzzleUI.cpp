@@ -3,7 +3,7 @@
 #include "game/foundation/GameLoop.h"
 #include "game/inventory/TheCollectionItemManager.h"
 #include "game/puzzles/Password.h"
-#include "game/world/TheRoomManager.h"
+#include "game/world/hotspots/Door.h"
 
 namespace game {
 
@@ -17,8 +17,7 @@ void ItemToPuzzleUI::OnClicked() {
     Room* room = GoToRoomPuzzle.get();
     if (!room) return;
     Password* password = thisPassword.get();
-    if (!password || !password->UNLOCKED() || isAlwayGoToPasswordUI)
-        if (TheRoomManager* rooms = TheRoomManager::GetInstance()) rooms->Load(room);
+    if (!password || !password->UNLOCKED() || isAlwayGoToPasswordUI) LoadRoom(room);
 }
 
 void ItemToPuzzleUI::VisitFields(engine::FieldVisitor& v) {

@@ -11,7 +11,7 @@ namespace engine {
 // A remote-configuration client for tests. Each fetch takes the next scripted status (Success when none is
 // left) and, on success, makes `served` the fetched values; activation makes them active. Answers go
 // through the main-thread queue, or wait for Release* while `hold` is set.
-class FakeRemoteConfigClient : public RemoteConfigClient {
+class RemoteConfigClientFake : public RemoteConfigClient {
   public:
     std::map<std::string, RemoteConfigValue> served;
     std::deque<RemoteFetchStatus> fetchStatuses;

@@ -1,10 +1,10 @@
-#include "engine/services/FakeAnalyticsClient.h"
+#include "engine/services/AnalyticsClientFake.h"
 
 #include "engine/core/MainThread.h"
 
 namespace engine {
 
-void FakeAnalyticsClient::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+void AnalyticsClientFake::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     ++checks;
     const DependencyStatus answer = status;
     MainThread::Post([answer, done = std::move(done)] { done(answer); });

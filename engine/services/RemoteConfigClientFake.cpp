@@ -1,10 +1,10 @@
-#include "engine/services/FakeRemoteConfigClient.h"
+#include "engine/services/RemoteConfigClientFake.h"
 
 #include "engine/core/MainThread.h"
 
 namespace engine {
 
-void FakeRemoteConfigClient::Serve(const std::string& key, double value) {
+void RemoteConfigClientFake::Serve(const std::string& key, double value) {
     RemoteConfigValue v;
     v.present = true;
     v.doubleValue = value;
@@ -13,7 +13,7 @@ void FakeRemoteConfigClient::Serve(const std::string& key, double value) {
     served[key] = v;
 }
 
-void FakeRemoteConfigClient::Serve(const std::string& key, bool value) {
+void RemoteConfigClientFake::Serve(const std::string& key, bool value) {
     RemoteConfigValue v;
     v.present = true;
     v.boolValue = value;
@@ -22,7 +22,7 @@ void FakeRemoteConfigClient::Serve(const std::string& key, bool value) {
     served[key] = v;
 }
 
-void FakeRemoteConfigClient::FetchAsync(std::function<void(RemoteFetchStatus)> done) {
+void RemoteConfigClientFake::FetchAsync(std::function<void(RemoteFetchStatus)> done) {
     fetches.push_back({true, -1});
     RemoteFetchStatus status = RemoteFetchStatus::Success;
     if (!fetchStatuses.empty()) {
@@ -36,12 +36,12 @@ void FakeRemoteConfigClient::FetchAsync(std::function<void(RemoteFetchStatus)> d
     });
 }
 
-void FakeRemoteConfigClient::FetchAsync(double cacheAgeSeconds, std::function<void(RemoteFetchStatus)> done) {
+void RemoteConfigClientFake::FetchAsync(double cacheAgeSeconds, std::function<void(RemoteFetchStatus)> done) {
     FetchAsync(std::move(done));
     fetches.back() = {false, cacheAgeSeconds};
 }
 
-void FakeRemoteConfigClient::ActivateAsync(std::function<void(bool)> done) {
+void RemoteConfigClientFake::ActivateAsync(std::function<void(bool)> done) {
     ++activations;
     Answer([this, done = std::move(done)] {
         const bool changed = active != _fetched;
@@ -50,19 +50,19 @@ void FakeRemoteConfigClient::ActivateAsync(std::function<void(bool)> done) {
     });
 }
 
-RemoteConfigValue FakeRemoteConfigClient::GetValue(std::string_view key) const {
+RemoteConfigValue RemoteConfigClientFake::GetValue(std::string_view key) const {
     auto it = active.find(std::string(key));
     return it == active.end() ? RemoteConfigValue{} : it->second;
 }
 
-void FakeRemoteConfigClient::Answer(std::function<void()> fn) {
+void RemoteConfigClientFake::Answer(std::function<void()> fn) {
     if (hold)
         _held.push_back(std::move(fn));
     else
         MainThread::Post(std::move(fn));
 }
 
-void FakeRemoteConfigClient::ReleaseAll() {
+void RemoteConfigClientFake::ReleaseAll() {
     auto held = std::move(_held);
     _held.clear();
     for (auto& fn : held) MainThread::Post(std::move(fn));

@@ -1,0 +1,339 @@
+// Chapter 1's scene as one completable chapter: every item lies in exactly one room and is taken by exactly
+// one socket, every puzzle room opens from a hot-spot of a main room, and a search over the content (rooms,
+// doors, closets, pick-ups, item sets, puzzles) walks from the hall to the garden gate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "game/inventory/CollectionItem.h"
+#include "game/inventory/CollectionItemData.h"
+#include "game/inventory/TheCollectionItemManager.h"
+#include "game/puzzles/Password.h"
+#include "game/puzzles/chapter1/Puzzle120Code.h"
+#include "game/puzzles/chapter1/Puzzle171Code.h"
+#include "game/puzzles/chapter1/Puzzle181Code.h"
+#include "game/puzzles/chapter1/Puzzle18Code.h"
+#include "game/world/PuzzleRoom.h"
+#include "game/world/RoomCameraSwipeMove.h"
+#include "game/world/TheRoomManager.h"
+#include "game/world/hotspots/Cabinet.h"
+#include "game/world/hotspots/Chapter1_FinalDoor.h"
+#include "game/world/hotspots/Closet.h"
+#include "game/world/hotspots/ClosetWithPasswordTracking.h"
+#include "game/world/hotspots/Door.h"
+#include "game/world/hotspots/Item.h"
+#include "game/world/hotspots/ItemPartManager.h"
+#include "game/world/hotspots/ItemToPuzzleUI.h"
+#include "tests/content/game_content_fixture.h"
+
+namespace {
+
+using game::CollectionItemData;
+using game::Password;
+using game::Room;
+using game::ThePartOfItemManager;
+using ROOM_KIND = game::TheEnumManager::KIND_OF_ROOM;
+
+std::string NameOf(const engine::GameObject* o) {
+    std::string path;
+    for (; o; o = o->parent()) path = o->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+// What the player has reached so far.
+struct Progress {
+    std::set<const Room*> rooms;
+    std::set<const CollectionItemData*> collected;
+    std::set<const CollectionItemData*> used;
+    std::set<const Password*> solved;
+    bool finished = false;
+};
+
+// One item set and the room whose hot-spot or puzzle holds it.
+struct ItemSet {
+    const ThePartOfItemManager* part;
+    const Room* room;
+    std::string owner;
+};
+
+class Chapter1CriticalPath : public content_test::GameContentTest {
+  protected:
+    void SetUp() override {
+        GameContentTest::SetUp();
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Chapter1"))
+            << (engine::Log::Lines().empty() ? std::string("no log") : engine::Log::Lines().back());
+        manager = engine::SceneManager::FindFirstActive<game::TheRoomManager>();
+        ASSERT_TRUE(manager);
+        ASSERT_FALSE(manager->ListAllRoom.empty());
+        for (auto* c : engine::SceneManager::FindAll<game::ItemToPuzzleUI>(true))
+            sets.push_back({&c->thisPart, RoomOf(c), NameOf(c->gameObject())});
+        for (auto* c : engine::SceneManager::FindAll<game::Cabinet>(true))
+            sets.push_back({&c->thisPart, RoomOf(c), NameOf(c->gameObject())});
+        for (auto* c : engine::SceneManager::FindAll<game::Door>(true))
+            sets.push_back({&c->thisPart, RoomOf(c), NameOf(c->gameObject())});
+        for (auto* c : engine::SceneManager::FindAll<game::ItemPartManager>(true))
+            sets.push_back({&c->thisPartManager, RoomOf(c), NameOf(c->gameObject())});
+        for (auto* c : engine::SceneManager::FindAll<game::Puzzle120Code>(true))
+            sets.push_back({&c->thisPart, RoomOf(c), NameOf(c->gameObject())});
+    }
+
+    static const Room* RoomOf(const engine::Component* c) {
+        return c->gameObject()->GetComponentInParent<Room>();
+    }
+
+    static bool Holds(const std::set<const CollectionItemData*>& s, const ThePartOfItemManager& part) {
+        for (const CollectionItemData* item : part.ARRAY_COLLECTION_ITEM_DATA)
+            if (!s.count(item)) return false;
+        return true;
+    }
+    // A set is complete once its room is reached and every item it needs has been given to it.
+    static bool Given(const Progress& p, const ThePartOfItemManager& part) { return Holds(p.used, part); }
+
+    static bool Solved(const Progress& p, const Password* password) {
+        return !password || p.solved.count(password);
+    }
+
+    // Whether a closet can be seen open, by whoever opens it.
+    bool ClosetOpens(const Progress& p, const game::Closet* closet) const {
+        for (auto* c : engine::SceneManager::FindAll<game::Cabinet>(true))
+            if (c->thisCloset.get() == closet)
+                return p.rooms.count(RoomOf(c)) && Given(p, c->thisPart) &&
+                       Solved(p, c->thisPasswordUI.thisPassword.get());
+        for (auto* c : engine::SceneManager::FindAll<game::ClosetWithPasswordTracking>(true))
+            if (c->thisFinalCloset.get() == closet)
+                return c->thisPassword && p.rooms.count(RoomOf(c)) && Solved(p, c->thisPassword.get());
+        for (auto* c : engine::SceneManager::FindAll<game::Door>(true))
+            if (c->thisCloset.get() == closet) return p.rooms.count(RoomOf(c)) && DoorOpens(p, c);
+        // A closet of a puzzle room belongs to its puzzle, which opens it once solved.
+        auto* room = dynamic_cast<const game::PuzzleRoom*>(RoomOf(closet));
+        return room && Solved(p, room->thisPassword());
+    }
+
+    static bool DoorOpens(const Progress& p, const game::Door* door) {
+        if (door->isAllwayUnlock) return true;
+        return door->thisCloset && Given(p, door->thisPart) &&
+               Solved(p, door->thisPasswordUI.thisPassword.get());
+    }
+
+    // A pick-up can be taken when its room is reached and every hidden object above it is the open look of
+    // a closet that opens (or, in a puzzle room, shown by the solved puzzle).
+    bool Reachable(const Progress& p, const game::CollectionItem* pickup) const {
+        const Room* room = RoomOf(pickup);
+        if (!p.rooms.count(room)) return false;
+        for (const engine::GameObject* o = pickup->gameObject(); o && o != room->gameObject();
+             o = o->parent()) {
+            if (o->activeSelf()) continue;
+            bool opened = false;
+            for (auto* closet : engine::SceneManager::FindAll<game::Closet>(true))
+                if (closet->thisOpenStatus.objObjectStatus.get() == o) opened = ClosetOpens(p, closet);
+            auto* puzzleRoom = dynamic_cast<const game::PuzzleRoom*>(room);
+            if (!opened && !(puzzleRoom && Solved(p, puzzleRoom->thisPassword()))) return false;
+        }
+        return true;
+    }
+
+    // Every socket of a puzzle room must be filled before its puzzle can be played.
+    bool Playable(const Progress& p, const game::PuzzleRoom* room) const {
+        if (!p.rooms.count(room)) return false;
+        for (const ItemSet& s : sets)
+            if (s.room == room && !Given(p, *s.part)) return false;
+        if (auto* cards = room->gameObject()->GetComponent<game::Puzzle18Code>()) {
+            if (!Solved(p, cards->thisMachinePuzzle.get())) return false;
+            for (const auto& socket : cards->ListGemCollection)
+                if (!socket || !Given(p, socket->thisPartManager)) return false;
+        }
+        return true;
+    }
+
+    // A room a hot-spot of a reached room leads into, once the hot-spot's own items are given.
+    void Enter(Progress& p, const Room* target, const Room* from, const ThePartOfItemManager& part) const {
+        if (target && p.rooms.count(from) && Given(p, part)) p.rooms.insert(target);
+    }
+
+    Progress Search() const {
+        Progress p;
+        p.rooms.insert(manager->ListAllRoom[0].get());
+        for (bool changed = true; changed;) {
+            const size_t before = p.rooms.size() + p.collected.size() + p.used.size() + p.solved.size();
+            for (auto* pickup : engine::SceneManager::FindAll<game::CollectionItem>(true))
+                if (Reachable(p, pickup)) p.collected.insert(pickup->DATA());
+            for (const ItemSet& s : sets)
+                if (p.rooms.count(s.room) && Holds(p.collected, *s.part))
+                    p.used.insert(s.part->ARRAY_COLLECTION_ITEM_DATA.begin(),
+                                  s.part->ARRAY_COLLECTION_ITEM_DATA.end());
+            for (auto* c : engine::SceneManager::FindAll<game::ItemToPuzzleUI>(true))
+                Enter(p, c->GoToRoomPuzzle.get(), RoomOf(c), c->thisPart);
+            for (auto* c : engine::SceneManager::FindAll<game::Cabinet>(true))
+                Enter(p, c->thisPasswordUI.thisPuzzleRoom.get(), RoomOf(c), c->thisPart);
+            for (auto* c : engine::SceneManager::FindAll<game::Door>(true)) {
+                if (!c->isAllwayUnlock)
+                    Enter(p, c->thisPasswordUI.thisPuzzleRoom.get(), RoomOf(c), c->thisPart);
+                if (p.rooms.count(RoomOf(c)) && DoorOpens(p, c)) {
+                    if (dynamic_cast<const game::Chapter1_FinalDoor*>(c))
+                        p.finished = true;
+                    else if (c->goToRoom)
+                        p.rooms.insert(c->goToRoom.get());
+                }
+            }
+            for (const auto& ref : manager->ListAllRoom)
+                if (auto* room = dynamic_cast<const game::PuzzleRoom*>(ref.get()))
+                    if (room->thisPassword() && Playable(p, room)) p.solved.insert(room->thisPassword());
+            changed = before != p.rooms.size() + p.collected.size() + p.used.size() + p.solved.size();
+        }
+        return p;
+    }
+
+    std::vector<CollectionItemData*> ChapterItems() const {
+        auto* items = engine::SceneManager::FindFirstActive<game::TheCollectionItemManager>();
+        std::vector<CollectionItemData*> out;
+        if (items)
+            for (CollectionItemData* item : items->thisTheCollectionItemOnGame.MAIN_LIST())
+                if (item) out.push_back(item);
+        return out;
+    }
+
+    game::TheRoomManager* manager = nullptr;
+    std::vector<ItemSet> sets;
+};
+
+TEST_F(Chapter1CriticalPath, EveryItemLiesInExactlyOneRoomAndFitsExactlyOneSocket) {
+    const std::vector<CollectionItemData*> items = ChapterItems();
+    ASSERT_EQ(items.size(), 12u) << "the bag manager lists the chapter's twelve items";
+    std::map<const CollectionItemData*, std::vector<std::string>> found, used;
+    for (auto* pickup : engine::SceneManager::FindAll<game::CollectionItem>(true)) {
+        ASSERT_TRUE(pickup->DATA()) << NameOf(pickup->gameObject()) << " carries no item";
+        ASSERT_TRUE(RoomOf(pickup)) << NameOf(pickup->gameObject()) << " lies in no room";
+        found[pickup->DATA()].push_back(NameOf(pickup->gameObject()));
+    }
+    for (const ItemSet& s : sets)
+        for (const CollectionItemData* item : s.part->ARRAY_COLLECTION_ITEM_DATA)
+            used[item].push_back(s.owner);
+    for (CollectionItemData* item : items) {
+        EXPECT_EQ(found[item].size(), 1u)
+            << item->strID() << " lies at " << ::testing::PrintToString(found[item]);
+        EXPECT_EQ(used[item].size(), 1u)
+            << item->strID() << " is taken by " << ::testing::PrintToString(used[item]);
+        EXPECT_EQ(item->eChapter, game::TheEnumManager::CHAPTER::chapter1) << item->strID();
+    }
+    for (const auto& [item, where] : found)
+        EXPECT_NE(std::find(items.begin(), items.end(), item), items.end())
+            << item->strID() << " lies at " << where.front() << " but the bag manager does not know it";
+}
+
+TEST_F(Chapter1CriticalPath, EveryPuzzleRoomOpensFromAHotSpotOfAMainRoom) {
+    std::map<const Room*, std::set<const Room*>> entered;  // puzzle room -> main rooms it opens from
+    auto from = [&](const engine::Component* c, const Room* target) {
+        const Room* room = RoomOf(c);
+        if (target && room && room->eKindOfRoom == ROOM_KIND::main_room) entered[target].insert(room);
+    };
+    for (auto* c : engine::SceneManager::FindAll<game::ItemToPuzzleUI>(true))
+        from(c, c->GoToRoomPuzzle.get());
+    for (auto* c : engine::SceneManager::FindAll<game::Cabinet>(true))
+        from(c, c->thisPasswordUI.thisPuzzleRoom.get());
+    for (auto* c : engine::SceneManager::FindAll<game::Door>(true))
+        from(c, c->thisPasswordUI.thisPuzzleRoom.get());
+    int puzzleRooms = 0;
+    for (const auto& ref : manager->ListAllRoom) {
+        auto* room = dynamic_cast<const game::PuzzleRoom*>(ref.get());
+        if (!room) continue;
+        ++puzzleRooms;
+        const std::string name = room->gameObject()->name();
+        EXPECT_TRUE(entered.count(room)) << name << " opens from no hot-spot";
+        ASSERT_TRUE(room->thisPassword()) << name;
+        const Room* back = room->roomPreviousRoom.get();
+        ASSERT_TRUE(back) << name << "'s exit leads nowhere";
+        EXPECT_TRUE(entered[room].count(back))
+            << name << "'s exit leads to " << back->gameObject()->name() << ", not to the room it opens from";
+    }
+    EXPECT_EQ(puzzleRooms, 13) << "thirteen puzzles, each in its own room";
+}
+
+TEST_F(Chapter1CriticalPath, EachHotSpotNamesThePuzzleOfTheRoomItOpens) {
+    // A hot-spot whose puzzle and room disagree would open one puzzle and wait for another.
+    auto check = [](const engine::Component* c, const Room* target, const Password* password) {
+        if (!target) return;
+        auto* room = dynamic_cast<const game::PuzzleRoom*>(target);
+        ASSERT_TRUE(room) << NameOf(c->gameObject()) << " leads into a room that is no puzzle room";
+        EXPECT_EQ(room->thisPassword(), password) << NameOf(c->gameObject());
+    };
+    for (auto* c : engine::SceneManager::FindAll<game::ItemToPuzzleUI>(true))
+        check(c, c->GoToRoomPuzzle.get(), c->thisPassword.get());
+    for (auto* c : engine::SceneManager::FindAll<game::Cabinet>(true))
+        check(c, c->thisPasswordUI.thisPuzzleRoom.get(), c->thisPasswordUI.thisPassword.get());
+    for (auto* c : engine::SceneManager::FindAll<game::Door>(true))
+        check(c, c->thisPasswordUI.thisPuzzleRoom.get(), c->thisPasswordUI.thisPassword.get());
+}
+
+TEST_F(Chapter1CriticalPath, TheChapterIsCompletableFromTheHall) {
+    const Progress p = Search();
+    std::ostringstream missing;
+    for (const auto& ref : manager->ListAllRoom)
+        if (!p.rooms.count(ref.get())) missing << " room " << ref->gameObject()->name();
+    for (const auto& ref : manager->ListAllRoom)
+        if (auto* room = dynamic_cast<const game::PuzzleRoom*>(ref.get()))
+            if (!p.solved.count(room->thisPassword())) missing << " puzzle " << room->gameObject()->name();
+    for (CollectionItemData* item : ChapterItems()) {
+        if (!p.collected.count(item)) missing << " find " << item->strID();
+        if (!p.used.count(item)) missing << " use " << item->strID();
+    }
+    EXPECT_EQ(missing.str(), "") << "not reached from the hall:";
+    EXPECT_TRUE(p.finished) << "the garden gate never opens";
+}
+
+TEST_F(Chapter1CriticalPath, TheGardenGateIsTheOnlyFinalDoorAndNeedsTheGateKeyAndTheSundial) {
+    auto gates = engine::SceneManager::FindAll<game::Chapter1_FinalDoor>(true);
+    ASSERT_EQ(gates.size(), 1u);
+    const game::Chapter1_FinalDoor* gate = gates.front();
+    EXPECT_EQ(RoomOf(gate)->gameObject()->name(), "Conservatory");
+    EXPECT_FALSE(gate->isAllwayUnlock);
+    ASSERT_EQ(gate->thisPart.ARRAY_COLLECTION_ITEM_DATA.size(), 1u);
+    EXPECT_EQ(gate->thisPart.ARRAY_COLLECTION_ITEM_DATA[0]->strID(), "gate_key");
+    ASSERT_TRUE(gate->thisPasswordUI.thisPassword);
+    ASSERT_TRUE(gate->thisPasswordUI.thisPassword->PUZZLE_DATA());
+    EXPECT_EQ(gate->thisPasswordUI.thisPassword->PUZZLE_DATA()->strPUZZLE_ID(), "puzzle15_compass_arrows");
+    EXPECT_TRUE(gate->thisCloset) << "without a closet the gate would never open";
+}
+
+TEST_F(Chapter1CriticalPath, EveryTappableObjectOfAMainRoomCanBePannedIntoView) {
+    // The room camera pans only horizontally between its limits: a hot-spot or pick-up outside that reach
+    // can never be tapped. Its centre must come into view on a 16:9 phone, and a finger's width of it on a
+    // 4:3 tablet, the narrowest screen.
+    constexpr float kFinger = 0.6f;
+    int checked = 0;
+    for (const auto& ref : manager->ListAllRoom) {
+        const Room* room = ref.get();
+        if (!room || room->eKindOfRoom != ROOM_KIND::main_room) continue;
+        auto* pan = room->gameObject()->GetComponent<game::RoomCameraSwipeMove>();
+        const engine::Camera* camera = room->thisRoomCamera.get();
+        ASSERT_TRUE(pan && pan->tranLimitMin && pan->tranLimitMax && camera);
+        const float minX = pan->tranLimitMin->transform().position().x;
+        const float maxX = pan->tranLimitMax->transform().position().x;
+        const float size = camera->orthographicSize;
+        const float cameraY = camera->gameObject()->transform().position().y;
+        for (auto* collider : room->gameObject()->GetComponentsInChildren<engine::Collider2D>(true)) {
+            const engine::GameObject* o = collider->gameObject();
+            if (!o->GetComponent<game::Item>() && !o->GetComponent<game::CollectionItem>()) continue;
+            ++checked;
+            const engine::Rect box = collider->bounds();
+            const engine::Vector2 c = box.center();
+            EXPECT_GE(c.x, minX - size * 16.f / 9.f) << NameOf(o);
+            EXPECT_LE(c.x, maxX + size * 16.f / 9.f) << NameOf(o);
+            EXPECT_GT(c.y, cameraY - size) << NameOf(o);
+            EXPECT_LT(c.y, cameraY + size) << NameOf(o);
+            const float tabletLeft = minX - size * 4.f / 3.f, tabletRight = maxX + size * 4.f / 3.f;
+            EXPECT_GE(std::min(box.x + box.width, tabletRight) - std::max(box.x, tabletLeft), kFinger)
+                << NameOf(o) << " stays out of a tablet's view";
+        }
+    }
+    EXPECT_GE(checked, 30) << "the main rooms' hot-spots and pick-ups were not found";
+}
+
+}  // namespace

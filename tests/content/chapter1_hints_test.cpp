@@ -1,0 +1,190 @@
+// Chapter 1's hints as shipped: every main room carries its hint chooser, each item has a finding hint and a
+// using hint and each puzzle a puzzle hint, every finding hint has its marker in the room that offers it (a
+// finding hint without one takes the player's gold and shows nothing), and the hint manager has its
+// highlight.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/SceneManager.h"
+#include "game/foundation/PuzzleIDData.h"
+#include "game/hints/FindingHint.h"
+#include "game/hints/FindingHintPos.h"
+#include "game/hints/HintDataBase.h"
+#include "game/hints/PuzzleHint.h"
+#include "game/hints/TheHintManager.h"
+#include "game/hints/TheRoomHint.h"
+#include "game/hints/TheUIHintManager.h"
+#include "game/hints/UsingHint.h"
+#include "game/inventory/CollectionItem.h"
+#include "game/inventory/CollectionItemData.h"
+#include "game/inventory/TheCollectionItemManager.h"
+#include "game/puzzles/Password.h"
+#include "game/world/PuzzleRoom.h"
+#include "game/world/TheRoomManager.h"
+#include "game/world/hotspots/ItemPartManager.h"
+#include "tests/content/game_content_fixture.h"
+
+namespace {
+
+using game::HintDataBase;
+using game::Room;
+using HintType = game::TheHintManager::HintType;
+using ROOM_KIND = game::TheEnumManager::KIND_OF_ROOM;
+
+class Chapter1Hints : public content_test::GameContentTest {
+  protected:
+    void SetUp() override {
+        GameContentTest::SetUp();
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Chapter1"))
+            << (engine::Log::Lines().empty() ? std::string("no log") : engine::Log::Lines().back());
+        rooms = engine::SceneManager::FindFirstActive<game::TheRoomManager>();
+        hints = engine::SceneManager::FindFirstActive<game::TheHintManager>();
+        ASSERT_TRUE(rooms);
+        ASSERT_TRUE(hints) << "the chapter has no hint manager";
+        for (const auto& ref : rooms->ListAllRoom)
+            if (ref && ref->eKindOfRoom == ROOM_KIND::main_room) mainRooms.push_back(ref.get());
+        ASSERT_EQ(mainRooms.size(), 4u);
+    }
+    static const Room* RoomOf(const engine::Component* c) {
+        return c->gameObject()->GetComponentInParent<Room>();
+    }
+
+    game::TheRoomManager* rooms = nullptr;
+    game::TheHintManager* hints = nullptr;
+    std::vector<const Room*> mainRooms;
+};
+
+TEST_F(Chapter1Hints, EveryMainRoomCarriesAChooserWhoseListsHoldHintsOfTheirKind) {
+    // The panel decides by eHintType, the manager by the asset's kind: the two must agree.
+    for (const Room* room : mainRooms) {
+        const std::string name = room->gameObject()->name();
+        auto* chooser = room->gameObject()->GetComponent<game::TheRoomHint>();
+        ASSERT_TRUE(chooser) << name << " has no hint chooser";
+        EXPECT_FALSE(chooser->LIST_FINDING_HINT.empty()) << name;
+        EXPECT_FALSE(chooser->LIST_PUZZLE_HINT.empty()) << name;
+        for (game::FindingHint* h : chooser->LIST_FINDING_HINT) {
+            ASSERT_TRUE(h) << name << ": an empty finding hint";
+            EXPECT_EQ(h->eHintType, HintType::finding_hint) << h->strID();
+        }
+        for (HintDataBase* h : chooser->LIST_USING_HINT) {
+            ASSERT_TRUE(h) << name << ": an empty using hint";
+            EXPECT_TRUE(dynamic_cast<game::UsingHint*>(h)) << h->strID();
+            EXPECT_EQ(h->eHintType, HintType::using_hint) << h->strID();
+        }
+        for (HintDataBase* h : chooser->LIST_PUZZLE_HINT) {
+            ASSERT_TRUE(h) << name << ": an empty puzzle hint";
+            EXPECT_TRUE(dynamic_cast<game::PuzzleHint*>(h)) << h->strID();
+            EXPECT_EQ(h->eHintType, HintType::puzzle_hint) << h->strID();
+        }
+    }
+}
+
+TEST_F(Chapter1Hints, EveryItemHasOneFindingAndOneUsingHintAndEveryPuzzleAPuzzleHint) {
+    std::map<std::string, int> finding, using_, puzzle;
+    std::set<std::string> ids;
+    for (const Room* room : mainRooms) {
+        auto* chooser = room->gameObject()->GetComponent<game::TheRoomHint>();
+        ASSERT_TRUE(chooser);
+        auto each = [&](HintDataBase* h) {
+            ASSERT_TRUE(h);
+            EXPECT_FALSE(h->strID().empty()) << "a hint without an id is never recorded as shown";
+            EXPECT_TRUE(ids.insert(h->strID()).second) << h->strID() << " is offered twice";
+            EXPECT_GT(h->iPRICE(), 0) << h->strID();
+            EXPECT_TRUE(h->GetSprite()) << h->strID() << " has no picture";
+        };
+        for (game::FindingHint* h : chooser->LIST_FINDING_HINT) {
+            each(h);
+            ASSERT_TRUE(h->ITEM_DATA()) << h->strID();
+            ++finding[h->ITEM_DATA()->strID()];
+        }
+        for (HintDataBase* h : chooser->LIST_USING_HINT) {
+            each(h);
+            ASSERT_TRUE(h->ITEM_DATA()) << h->strID();
+            ++using_[h->ITEM_DATA()->strID()];
+        }
+        for (HintDataBase* h : chooser->LIST_PUZZLE_HINT) {
+            each(h);
+            auto* p = dynamic_cast<game::PuzzleHint*>(h);
+            ASSERT_TRUE(p && p->_PuzzleData) << h->strID() << " names no puzzle";
+            ++puzzle[p->_PuzzleData->strPUZZLE_ID()];
+        }
+    }
+    auto* bag = engine::SceneManager::FindFirstActive<game::TheCollectionItemManager>();
+    ASSERT_TRUE(bag);
+    for (game::CollectionItemData* item : bag->thisTheCollectionItemOnGame.MAIN_LIST()) {
+        ASSERT_TRUE(item);
+        EXPECT_EQ(finding[item->strID()], 1) << item->strID();
+        EXPECT_EQ(using_[item->strID()], 1) << item->strID();
+    }
+    for (const auto& ref : rooms->ListAllRoom)
+        if (auto* room = dynamic_cast<const game::PuzzleRoom*>(ref.get())) {
+            ASSERT_TRUE(room->thisPassword() && room->thisPassword()->PUZZLE_DATA())
+                << room->gameObject()->name();
+            const std::string id = room->thisPassword()->PUZZLE_DATA()->strPUZZLE_ID();
+            EXPECT_EQ(puzzle[id], 1) << id;
+        }
+}
+
+TEST_F(Chapter1Hints, EveryFindingHintHasItsMarkerInTheRoomThatOffersIt) {
+    // The highlight glides the current room's camera, so the marker must stand, shown, in that very room.
+    std::map<const game::FindingHint*, std::vector<const game::FindingHintPos*>> markers;
+    for (const auto& ref : hints->findingHintPositions) {
+        ASSERT_TRUE(ref) << "an empty entry in the hint manager's marker list";
+        ASSERT_TRUE(ref->FindingHint()) << ref->gameObject()->name() << " marks no hint";
+        markers[ref->FindingHint()].push_back(ref.get());
+    }
+    std::set<const game::FindingHintPos*> listed;
+    for (const auto& ref : hints->findingHintPositions) listed.insert(ref.get());
+    for (auto* marker : engine::SceneManager::FindAll<game::FindingHintPos>(true))
+        EXPECT_TRUE(listed.count(marker))
+            << marker->gameObject()->name() << " is missing from the manager's list";
+    for (const Room* room : mainRooms) {
+        auto* chooser = room->gameObject()->GetComponent<game::TheRoomHint>();
+        ASSERT_TRUE(chooser);
+        for (game::FindingHint* h : chooser->LIST_FINDING_HINT) {
+            const auto& found = markers[h];
+            ASSERT_EQ(found.size(), 1u) << h->strID() << " has " << found.size() << " markers";
+            const game::FindingHintPos* marker = found.front();
+            EXPECT_EQ(RoomOf(marker), room) << h->strID() << "'s marker stands in another room";
+            EXPECT_TRUE(marker->gameObject()->activeSelf()) << h->strID();
+            for (const engine::GameObject* o = marker->gameObject(); o && o != room->gameObject();
+                 o = o->parent())
+                EXPECT_TRUE(o->activeSelf()) << h->strID() << "'s marker is hidden under " << o->name()
+                                             << ", so it never takes its place";
+        }
+    }
+}
+
+TEST_F(Chapter1Hints, EveryFindingHintMarksARoomWhereItsItemCanBeFound) {
+    // The finding hint's item lies in the marker's room, or in a puzzle room that opens from it.
+    for (const auto& ref : hints->findingHintPositions) {
+        const game::FindingHintPos* marker = ref.get();
+        ASSERT_TRUE(marker && marker->FindingHint() && marker->FindingHint()->ITEM_DATA());
+        const game::CollectionItemData* item = marker->FindingHint()->ITEM_DATA();
+        bool lies = false;
+        for (auto* pickup : engine::SceneManager::FindAll<game::CollectionItem>(true)) {
+            if (pickup->DATA() != item) continue;
+            const Room* where = RoomOf(pickup);
+            lies = where == RoomOf(marker);
+            if (auto* puzzleRoom = dynamic_cast<const game::PuzzleRoom*>(where))
+                lies = lies || puzzleRoom->roomPreviousRoom.get() == RoomOf(marker);
+        }
+        EXPECT_TRUE(lies) << item->strID() << " is marked in " << RoomOf(marker)->gameObject()->name()
+                          << " but lies elsewhere";
+    }
+}
+
+TEST_F(Chapter1Hints, TheHintManagerHasAHiddenHighlightWithParticlesAndASound) {
+    engine::GameObject* highlight = hints->highlightObject.get();
+    ASSERT_TRUE(highlight);
+    EXPECT_FALSE(highlight->activeSelf());
+    EXPECT_TRUE(highlight->GetComponent<engine::ParticleSystem>());
+    EXPECT_TRUE(hints->auEffect);
+    EXPECT_TRUE(engine::SceneManager::FindFirstActive<game::TheUIHintManager>()) << "no hint panel";
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Every benchmark: the Google Benchmark suite (frame cost, scene loads, saves) and the start-up script.
+# Every benchmark: the Google Benchmark suite (frame cost, scene loads, saves), start-up and a playthrough.
 # Usage: bench/run.sh [--short] [build dir, default build/default]
 #   --short: one quick pass of each, for CI; the figures are then rough.
 set -euo pipefail
@@ -17,7 +17,9 @@ fi
 if [ "$short" = 1 ]; then
   "$BUILD/bench/escape_bench" --benchmark_min_time=0.01
   ESCAPE_STARTUP_RUNS=2 bench/startup.sh "$BUILD/escape"
+  ESCAPE_PLAYTHROUGH_RUNS=1 bench/playthrough.sh "$BUILD/escape"
 else
   "$BUILD/bench/escape_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
   bench/startup.sh "$BUILD/escape"
+  bench/playthrough.sh "$BUILD/escape"
 fi

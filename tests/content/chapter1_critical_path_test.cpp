@@ -13,6 +13,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/foundation/PuzzleIDData.h"
 #include "game/inventory/CollectionItem.h"
 #include "game/inventory/CollectionItemData.h"
 #include "game/inventory/TheCollectionItemManager.h"
@@ -32,7 +34,7 @@
 #include "game/world/hotspots/Item.h"
 #include "game/world/hotspots/ItemPartManager.h"
 #include "game/world/hotspots/ItemToPuzzleUI.h"
-#include "tests/content/game_content_fixture.h"
+#include "tests/content/chapter1_scene_fixture.h"
 
 namespace {
 
@@ -41,12 +43,6 @@ using game::Password;
 using game::Room;
 using game::ThePartOfItemManager;
 using ROOM_KIND = game::TheEnumManager::KIND_OF_ROOM;
-
-std::string NameOf(const engine::GameObject* o) {
-    std::string path;
-    for (; o; o = o->parent()) path = o->name() + (path.empty() ? "" : "/" + path);
-    return path;
-}
 
 // What the player has reached so far.
 struct Progress {
@@ -64,15 +60,11 @@ struct ItemSet {
     std::string owner;
 };
 
-class Chapter1CriticalPath : public content_test::GameContentTest {
+class Chapter1CriticalPath : public content_test::Chapter1SceneTest {
   protected:
     void SetUp() override {
-        GameContentTest::SetUp();
-        ASSERT_TRUE(engine::SceneManager::LoadScene("Chapter1"))
-            << (engine::Log::Lines().empty() ? std::string("no log") : engine::Log::Lines().back());
-        manager = engine::SceneManager::FindFirstActive<game::TheRoomManager>();
-        ASSERT_TRUE(manager);
-        ASSERT_FALSE(manager->ListAllRoom.empty());
+        Chapter1SceneTest::SetUp();
+        if (HasFatalFailure()) return;
         for (auto* c : engine::SceneManager::FindAll<game::ItemToPuzzleUI>(true))
             sets.push_back({&c->thisPart, RoomOf(c), NameOf(c->gameObject())});
         for (auto* c : engine::SceneManager::FindAll<game::Cabinet>(true))
@@ -83,10 +75,6 @@ class Chapter1CriticalPath : public content_test::GameContentTest {
             sets.push_back({&c->thisPartManager, RoomOf(c), NameOf(c->gameObject())});
         for (auto* c : engine::SceneManager::FindAll<game::Puzzle120Code>(true))
             sets.push_back({&c->thisPart, RoomOf(c), NameOf(c->gameObject())});
-    }
-
-    static const Room* RoomOf(const engine::Component* c) {
-        return c->gameObject()->GetComponentInParent<Room>();
     }
 
     static bool Holds(const std::set<const CollectionItemData*>& s, const ThePartOfItemManager& part) {
@@ -160,7 +148,7 @@ class Chapter1CriticalPath : public content_test::GameContentTest {
 
     Progress Search() const {
         Progress p;
-        p.rooms.insert(manager->ListAllRoom[0].get());
+        p.rooms.insert(rooms->ListAllRoom[0].get());
         for (bool changed = true; changed;) {
             const size_t before = p.rooms.size() + p.collected.size() + p.used.size() + p.solved.size();
             for (auto* pickup : engine::SceneManager::FindAll<game::CollectionItem>(true))
@@ -183,12 +171,37 @@ class Chapter1CriticalPath : public content_test::GameContentTest {
                         p.rooms.insert(c->goToRoom.get());
                 }
             }
-            for (const auto& ref : manager->ListAllRoom)
+            for (const auto& ref : rooms->ListAllRoom)
                 if (auto* room = dynamic_cast<const game::PuzzleRoom*>(ref.get()))
                     if (room->thisPassword() && Playable(p, room)) p.solved.insert(room->thisPassword());
             changed = before != p.rooms.size() + p.collected.size() + p.used.size() + p.solved.size();
         }
         return p;
+    }
+
+    static std::string PuzzleId(const Password* password) {
+        return password && password->PUZZLE_DATA() ? password->PUZZLE_DATA()->strPUZZLE_ID() : "";
+    }
+
+    // The puzzle whose solving shows a pick-up: the owner of the closet whose open look hides it, or the
+    // puzzle of the puzzle room it lies in; "" for a pick-up in view from the start.
+    std::string PuzzleShowing(const game::CollectionItem* pickup) const {
+        const Room* room = RoomOf(pickup);
+        for (const engine::GameObject* o = pickup->gameObject(); o && o != room->gameObject();
+             o = o->parent()) {
+            if (o->activeSelf()) continue;
+            for (auto* closet : engine::SceneManager::FindAll<game::Closet>(true)) {
+                if (closet->thisOpenStatus.objObjectStatus.get() != o) continue;
+                for (auto* c : engine::SceneManager::FindAll<game::Cabinet>(true))
+                    if (c->thisCloset.get() == closet) return PuzzleId(c->thisPasswordUI.thisPassword.get());
+                for (auto* c : engine::SceneManager::FindAll<game::ClosetWithPasswordTracking>(true))
+                    if (c->thisFinalCloset.get() == closet) return PuzzleId(c->thisPassword.get());
+            }
+            if (auto* puzzleRoom = dynamic_cast<const game::PuzzleRoom*>(room))
+                return PuzzleId(puzzleRoom->thisPassword());
+            return "hidden under " + NameOf(o);
+        }
+        return "";
     }
 
     std::vector<CollectionItemData*> ChapterItems() const {
@@ -200,7 +213,6 @@ class Chapter1CriticalPath : public content_test::GameContentTest {
         return out;
     }
 
-    game::TheRoomManager* manager = nullptr;
     std::vector<ItemSet> sets;
 };
 
@@ -241,7 +253,7 @@ TEST_F(Chapter1CriticalPath, EveryPuzzleRoomOpensFromAHotSpotOfAMainRoom) {
     for (auto* c : engine::SceneManager::FindAll<game::Door>(true))
         from(c, c->thisPasswordUI.thisPuzzleRoom.get());
     int puzzleRooms = 0;
-    for (const auto& ref : manager->ListAllRoom) {
+    for (const auto& ref : rooms->ListAllRoom) {
         auto* room = dynamic_cast<const game::PuzzleRoom*>(ref.get());
         if (!room) continue;
         ++puzzleRooms;
@@ -275,9 +287,9 @@ TEST_F(Chapter1CriticalPath, EachHotSpotNamesThePuzzleOfTheRoomItOpens) {
 TEST_F(Chapter1CriticalPath, TheChapterIsCompletableFromTheHall) {
     const Progress p = Search();
     std::ostringstream missing;
-    for (const auto& ref : manager->ListAllRoom)
+    for (const auto& ref : rooms->ListAllRoom)
         if (!p.rooms.count(ref.get())) missing << " room " << ref->gameObject()->name();
-    for (const auto& ref : manager->ListAllRoom)
+    for (const auto& ref : rooms->ListAllRoom)
         if (auto* room = dynamic_cast<const game::PuzzleRoom*>(ref.get()))
             if (!p.solved.count(room->thisPassword())) missing << " puzzle " << room->gameObject()->name();
     for (CollectionItemData* item : ChapterItems()) {
@@ -308,7 +320,7 @@ TEST_F(Chapter1CriticalPath, EveryTappableObjectOfAMainRoomCanBePannedIntoView) 
     // 4:3 tablet, the narrowest screen.
     constexpr float kFinger = 0.6f;
     int checked = 0;
-    for (const auto& ref : manager->ListAllRoom) {
+    for (const auto& ref : rooms->ListAllRoom) {
         const Room* room = ref.get();
         if (!room || room->eKindOfRoom != ROOM_KIND::main_room) continue;
         auto* pan = room->gameObject()->GetComponent<game::RoomCameraSwipeMove>();
@@ -334,6 +346,119 @@ TEST_F(Chapter1CriticalPath, EveryTappableObjectOfAMainRoomCanBePannedIntoView) 
         }
     }
     EXPECT_GE(checked, 30) << "the main rooms' hot-spots and pick-ups were not found";
+}
+
+TEST_F(Chapter1CriticalPath, EachPuzzleUnlocksWhatTheChaptersTableSays) {
+    // Puzzle id -> the items its solving shows and the doors, cabinets and covers that wait for it.
+    struct Row {
+        std::set<std::string> items, opens;
+    };
+    const std::map<std::string, Row> table = {
+        {"", {{"green_bulb"}, {}}},
+        {"puzzle12_tile_slide", {{"small_gear"}, {"FloorHatch"}}},
+        {"puzzle11_sliding_knobs", {{}, {"DoorToStudy"}}},
+        {"puzzle19_number_cards", {{"brass_key"}, {"Desk"}}},
+        {"puzzle17_ring_lock", {{"medium_gear", "red_gem"}, {"Painting"}}},
+        {"puzzle182_rune_board", {{}, {"DoorToWorkshop"}}},
+        {"expuzzle2_beetle_path", {{"large_gear", "amber_bulb"}, {"Workbench"}}},
+        {"puzzle181_gear_train", {{}, {"DoorToConservatory"}}},
+        {"puzzle171_lamp_order", {{"blue_gem"}, {"LampBox"}}},
+        {"puzzle13_torches", {{"green_gem"}, {"AltarNiche"}}},
+        {"expuzzle5_stones", {{"crank"}, {"LooseStone"}}},
+        {"puzzle15_compass_arrows", {{}, {"GardenGate", "LockCover"}}},
+        {"puzzle18_portrait_cards", {{"cylinder"}, {"PortraitPanel"}}},
+        {"puzzle120_music_box", {{"gate_key"}, {}}},
+    };
+    std::map<std::string, Row> found;
+    for (auto* pickup : engine::SceneManager::FindAll<game::CollectionItem>(true))
+        if (pickup->DATA()) found[PuzzleShowing(pickup)].items.insert(pickup->DATA()->strID());
+    for (auto* c : engine::SceneManager::FindAll<game::Door>(true))
+        if (c->thisPasswordUI.thisPassword)
+            found[PuzzleId(c->thisPasswordUI.thisPassword.get())].opens.insert(c->gameObject()->name());
+    for (auto* c : engine::SceneManager::FindAll<game::Cabinet>(true))
+        if (c->thisPasswordUI.thisPassword)
+            found[PuzzleId(c->thisPasswordUI.thisPassword.get())].opens.insert(c->gameObject()->name());
+    for (auto* c : engine::SceneManager::FindAll<game::ClosetWithPasswordTracking>(true))
+        found[PuzzleId(c->thisPassword.get())].opens.insert(c->gameObject()->name());
+    for (const auto& [puzzle, row] : table) {
+        EXPECT_EQ(found[puzzle].items, row.items) << "the items shown by '" << puzzle << "'";
+        EXPECT_EQ(found[puzzle].opens, row.opens) << "what waits for '" << puzzle << "'";
+    }
+    for (const auto& [puzzle, row] : found)
+        EXPECT_TRUE(table.count(puzzle)) << "'" << puzzle << "' is not in the chapter's table";
+}
+
+TEST_F(Chapter1CriticalPath, ThePortraitCardsWaitForTheGearTrainAndTheThreeGemSocketsOfTheHall) {
+    auto all = engine::SceneManager::FindAll<game::Puzzle18Code>(true);
+    ASSERT_EQ(all.size(), 1u);
+    const game::Puzzle18Code* cards = all.front();
+    EXPECT_EQ(PuzzleId(cards->thisMachinePuzzle.get()), "puzzle181_gear_train");
+    std::set<std::string> gems;
+    ASSERT_EQ(cards->ListGemCollection.size(), 3u);
+    for (const auto& socket : cards->ListGemCollection) {
+        ASSERT_TRUE(socket);
+        // A socket inside the card room would be a collider there that is no card.
+        EXPECT_NE(RoomOf(socket.get()), RoomOf(cards)) << NameOf(socket->gameObject());
+        EXPECT_EQ(RoomOf(socket.get())->gameObject()->name(), "Hall") << NameOf(socket->gameObject());
+        for (const CollectionItemData* item : socket->thisPartManager.ARRAY_COLLECTION_ITEM_DATA)
+            gems.insert(item->strID());
+        EXPECT_EQ(socket->thisPartManager.ARRAY_COLLECTION_ITEM_DATA.size(), 1u)
+            << NameOf(socket->gameObject());
+    }
+    EXPECT_EQ(gems, (std::set<std::string>{"red_gem", "blue_gem", "green_gem"}));
+}
+
+TEST_F(Chapter1CriticalPath, EveryItemIsGivenWhereTheChaptersTableSays) {
+    const std::map<std::string, std::string> table = {
+        {"small_gear", "PuzzleRoom_GearTrain"},
+        {"medium_gear", "PuzzleRoom_GearTrain"},
+        {"large_gear", "PuzzleRoom_GearTrain"},
+        {"amber_bulb", "PuzzleRoom_LampOrder"},
+        {"green_bulb", "PuzzleRoom_LampOrder"},
+        {"brass_key", "Study/DoorToWorkshop"},
+        {"red_gem", "Hall/PortraitWall/RedGemSocket"},
+        {"blue_gem", "Hall/PortraitWall/BlueGemSocket"},
+        {"green_gem", "Hall/PortraitWall/GreenGemSocket"},
+        {"crank", "PuzzleRoom_MusicBox"},
+        {"cylinder", "PuzzleRoom_MusicBox"},
+        {"gate_key", "Conservatory/GardenGate"},
+    };
+    std::map<std::string, std::string> found;
+    for (const ItemSet& s : sets)
+        for (const CollectionItemData* item : s.part->ARRAY_COLLECTION_ITEM_DATA) {
+            // Sockets inside a puzzle room count as the room's; main-room hot-spots by their path.
+            const bool inPuzzleRoom = s.room && s.room->eKindOfRoom != ROOM_KIND::main_room;
+            found[item->strID()] =
+                inPuzzleRoom ? s.room->gameObject()->name() : s.owner.substr(s.owner.find('/') + 1);
+        }
+    EXPECT_EQ(found, table);
+}
+
+TEST_F(Chapter1CriticalPath, EveryHotSpotAndPickUpOfAMainRoomShowsAPictureUnderItsCollider) {
+    // A collider with nothing drawn under it is a tap target the player cannot see.
+    int checked = 0;
+    for (const auto& ref : rooms->ListAllRoom) {
+        const Room* room = ref.get();
+        if (!room || room->eKindOfRoom != ROOM_KIND::main_room) continue;
+        for (auto* collider : room->gameObject()->GetComponentsInChildren<engine::Collider2D>(true)) {
+            const engine::GameObject* o = collider->gameObject();
+            if (!o->GetComponent<game::Item>() && !o->GetComponent<game::CollectionItem>()) continue;
+            ++checked;
+            const engine::Rect box = collider->bounds();
+            bool drawn = false;
+            for (auto* r : o->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+                // The look shown at start: every object between the renderer and the hot-spot is active.
+                bool shown = true;
+                for (const engine::GameObject* g = r->gameObject(); g && g != o->parent(); g = g->parent())
+                    shown = shown && g->activeSelf();
+                const auto p = r->gameObject()->transform().position();
+                const bool visible = static_cast<engine::Sprite*>(r->sprite) != nullptr && r->color->a > 0;
+                drawn = drawn || (shown && visible && box.Contains({p.x, p.y}));
+            }
+            EXPECT_TRUE(drawn) << NameOf(o) << " draws nothing under its collider";
+        }
+    }
+    EXPECT_GE(checked, 30);
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteShape.h"
 #include "game/foundation/PuzzleIDData.h"
 #include "game/hints/FindingHint.h"
 #include "game/hints/FindingHintPos.h"
@@ -26,7 +29,7 @@
 #include "game/world/PuzzleRoom.h"
 #include "game/world/TheRoomManager.h"
 #include "game/world/hotspots/ItemPartManager.h"
-#include "tests/content/game_content_fixture.h"
+#include "tests/content/chapter1_scene_fixture.h"
 
 namespace {
 
@@ -35,25 +38,18 @@ using game::Room;
 using HintType = game::TheHintManager::HintType;
 using ROOM_KIND = game::TheEnumManager::KIND_OF_ROOM;
 
-class Chapter1Hints : public content_test::GameContentTest {
+class Chapter1Hints : public content_test::Chapter1SceneTest {
   protected:
     void SetUp() override {
-        GameContentTest::SetUp();
-        ASSERT_TRUE(engine::SceneManager::LoadScene("Chapter1"))
-            << (engine::Log::Lines().empty() ? std::string("no log") : engine::Log::Lines().back());
-        rooms = engine::SceneManager::FindFirstActive<game::TheRoomManager>();
+        Chapter1SceneTest::SetUp();
+        if (HasFatalFailure()) return;
         hints = engine::SceneManager::FindFirstActive<game::TheHintManager>();
-        ASSERT_TRUE(rooms);
         ASSERT_TRUE(hints) << "the chapter has no hint manager";
         for (const auto& ref : rooms->ListAllRoom)
             if (ref && ref->eKindOfRoom == ROOM_KIND::main_room) mainRooms.push_back(ref.get());
         ASSERT_EQ(mainRooms.size(), 4u);
     }
-    static const Room* RoomOf(const engine::Component* c) {
-        return c->gameObject()->GetComponentInParent<Room>();
-    }
 
-    game::TheRoomManager* rooms = nullptr;
     game::TheHintManager* hints = nullptr;
     std::vector<const Room*> mainRooms;
 };
@@ -93,7 +89,8 @@ TEST_F(Chapter1Hints, EveryItemHasOneFindingAndOneUsingHintAndEveryPuzzleAPuzzle
             ASSERT_TRUE(h);
             EXPECT_FALSE(h->strID().empty()) << "a hint without an id is never recorded as shown";
             EXPECT_TRUE(ids.insert(h->strID()).second) << h->strID() << " is offered twice";
-            EXPECT_GT(h->iPRICE(), 0) << h->strID();
+            EXPECT_GT(h->iPRICE(), 0)
+                << h->strID() << ": a price below one gives the hint away or pays the player";
             EXPECT_TRUE(h->GetSprite()) << h->strID() << " has no picture";
         };
         for (game::FindingHint* h : chooser->LIST_FINDING_HINT) {
@@ -185,6 +182,37 @@ TEST_F(Chapter1Hints, TheHintManagerHasAHiddenHighlightWithParticlesAndASound) {
     EXPECT_TRUE(highlight->GetComponent<engine::ParticleSystem>());
     EXPECT_TRUE(hints->auEffect);
     EXPECT_TRUE(engine::SceneManager::FindFirstActive<game::TheUIHintManager>()) << "no hint panel";
+}
+
+TEST_F(Chapter1Hints, EveryHintPictureIsAShortEnglishCardWhoseLinesFitIt) {
+    // The panel shows the picture at its own size: a line wider than its box runs off the card. Widths are
+    // estimated at an average letter of 0.55 of the font size.
+    constexpr float kAdvance = 0.55f;
+    for (const Room* room : mainRooms) {
+        auto* chooser = room->gameObject()->GetComponent<game::TheRoomHint>();
+        ASSERT_TRUE(chooser);
+        std::vector<HintDataBase*> all(chooser->LIST_FINDING_HINT.begin(), chooser->LIST_FINDING_HINT.end());
+        for (HintDataBase* h : chooser->AllHintsGroup()) all.push_back(h);
+        for (HintDataBase* h : all) {
+            ASSERT_TRUE(h);
+            const engine::Sprite* picture = h->GetSprite();
+            ASSERT_TRUE(picture) << h->strID();
+            int lines = 0;
+            for (const engine::SpriteShape& shape : picture->shapes) {
+                if (shape.kind != engine::ShapeKind::Text) continue;
+                ++lines;
+                EXPECT_FALSE(shape.text.empty()) << h->strID();
+                EXPECT_LE(shape.text.size(), 32u) << h->strID() << ": \"" << shape.text << "\" is long";
+                for (char ch : shape.text)
+                    EXPECT_TRUE(ch >= ' ' && ch <= '~') << h->strID() << ": \"" << shape.text << "\"";
+                EXPECT_GE(shape.fontSize, 28.f) << h->strID() << ": \"" << shape.text << "\" is small";
+                EXPECT_LE(shape.text.size() * shape.fontSize * kAdvance, shape.rect.width)
+                    << h->strID() << ": \"" << shape.text << "\" runs out of its box";
+            }
+            EXPECT_GE(lines, 2) << h->strID() << " needs a title and a line saying where or how";
+            EXPECT_LE(lines, 3) << h->strID() << " says too much";
+        }
+    }
 }
 
 }  // namespace

@@ -71,6 +71,22 @@ class PuzzleRoomContent : public content_test::GameContentTest {
         EXPECT_TRUE(object) << path;
         return object;
     }
+    // A world point as the room's camera puts it on the screen.
+    engine::Vector2 ScreenAt(engine::Vector2 world) const {
+        engine::Vector3 s = room->thisRoomCamera->WorldToScreenPoint({world.x, world.y, 0});
+        return {s.x, s.y};
+    }
+    // A finger pressed at the world point `from`, moved there in four steps and lifted at `to`.
+    void DragFromTo(engine::Vector2 from, engine::Vector2 to) {
+        engine::InputDriver::TouchDown(0, ScreenAt(from));
+        Step();
+        for (int i = 1; i <= 4; ++i) {
+            engine::InputDriver::TouchMove(0, ScreenAt(from + (to - from) * (i / 4.0f)));
+            Step();
+        }
+        engine::InputDriver::TouchUp(0, ScreenAt(to));
+        Step();
+    }
     void Tap(const engine::GameObject& object) { TapAt(Screen(object)); }
     // A tap at a point of the room, in the room's own coordinates.
     void TapLocal(engine::Vector2 local) {

@@ -32,21 +32,6 @@ Vector2 PlaneOf(const engine::GameObject& object) {
 // A room opened alone, with a finger that goes down, moves and lifts at world points.
 class DragRoom : public puzzle_room_test::PuzzleRoomContent {
   protected:
-    Vector2 ScreenAt(Vector2 world) const {
-        engine::Vector3 s = room->thisRoomCamera->WorldToScreenPoint({world.x, world.y, 0});
-        return {s.x, s.y};
-    }
-    // Press at `from`, move there in a few steps, lift at `to`.
-    void DragFromTo(Vector2 from, Vector2 to) {
-        engine::InputDriver::TouchDown(0, ScreenAt(from));
-        Step();
-        for (int i = 1; i <= 4; ++i) {
-            engine::InputDriver::TouchMove(0, ScreenAt(from + (to - from) * (i / 4.0f)));
-            Step();
-        }
-        engine::InputDriver::TouchUp(0, ScreenAt(to));
-        Step();
-    }
     void Drag(const engine::GameObject& piece, Vector2 to) { DragFromTo(PlaneOf(piece), to); }
     // Turns a piece about its centre by `degrees`, pressing `grip` from the centre along its current angle.
     void Turn(const engine::GameObject& piece, float degrees, float grip = 1.0f) {
@@ -104,6 +89,16 @@ TEST_F(Stones, AStoneSnapsInsideTheSnapDistanceOnlyAndTwoStonesMayShareASlot) {
     EXPECT_NEAR(PlaneOf(*StoneOf(2)).y, slot.y, 1e-4) << "nothing keeps a second stone out";
     EXPECT_NEAR(PlaneOf(*StoneOf(0)).x, slot.x, 1e-4);
     EXPECT_FALSE(puzzle->UNLOCKED());
+}
+
+TEST_F(Stones, AReleaseOfOneStoneAlsoDropsAnyOtherStoneLyingWithinReachOfASlot) {
+    // Stone 1 put 0.3 beside slot 2 without a release of its own.
+    Vector2 slot = SlotOf(2);
+    puzzle->ListMovingStone[1]->vPOS(slot + Vector2{0.3f, 0});
+    Vector2 away = PlaneOf(*StoneOf(0)) + Vector2{0, -1.5f};
+    Drag(*StoneOf(0), away);
+    EXPECT_NEAR(PlaneOf(*StoneOf(1)).x, slot.x, 1e-4) << "only the released stone was tested";
+    EXPECT_NEAR(PlaneOf(*StoneOf(0)).y, away.y, 1e-3) << "the released stone lies far from every slot";
 }
 
 TEST_F(Stones, SolvingPlaysTheStonesSoundsThenTheUnlockAndTheRatingPopupComesASecondLater) {

@@ -45,21 +45,7 @@ class GearTrain : public puzzle_room_test::PuzzleRoomContent {
         return Obj("Gears/Gear_" + name)->GetComponent<game::Puzzle181_Gear>();
     }
     Vector2 PegAt(int i) { return PlaneOf(*puzzle->LIST_ROOT_GEAR[i]); }
-    Vector2 ScreenAt(Vector2 world) const {
-        engine::Vector3 s = room->thisRoomCamera->WorldToScreenPoint({world.x, world.y, 0});
-        return {s.x, s.y};
-    }
-    void Drag(game::Puzzle181_Gear* gear, Vector2 to) {
-        Vector2 from = PlaneOf(*gear->gameObject());
-        engine::InputDriver::TouchDown(0, ScreenAt(from));
-        Step();
-        for (int i = 1; i <= 4; ++i) {
-            engine::InputDriver::TouchMove(0, ScreenAt(from + (to - from) * (i / 4.0f)));
-            Step();
-        }
-        engine::InputDriver::TouchUp(0, ScreenAt(to));
-        Step();
-    }
+    void Drag(game::Puzzle181_Gear* gear, Vector2 to) { DragFromTo(PlaneOf(*gear->gameObject()), to); }
     void Pull() { Tap(*lever->gameObject()); }
 
     // The board as the rules see it, every gear in its start place.

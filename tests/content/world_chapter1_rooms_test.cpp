@@ -15,7 +15,7 @@
 #include "game/world/SwipeDetection.h"
 #include "game/world/TheRoomManager.h"
 #include "game/world/hotspots/Door.h"
-#include "tests/content/game_content_fixture.h"
+#include "tests/content/chapter1_scene_fixture.h"
 
 namespace {
 
@@ -23,21 +23,13 @@ using game::CameraController;
 using KIND = CameraController::KIND_OF_CAMERA;
 using ROOM_KIND = game::TheEnumManager::KIND_OF_ROOM;
 
-class Chapter1Rooms : public content_test::GameContentTest {
+class Chapter1Rooms : public content_test::Chapter1SceneTest {
   protected:
-    void SetUp() override {
-        GameContentTest::SetUp();
-        ASSERT_TRUE(engine::SceneManager::LoadScene("Chapter1"))
-            << (engine::Log::Lines().empty() ? std::string("no log") : engine::Log::Lines().back());
-        rooms = engine::SceneManager::FindFirstActive<game::TheRoomManager>();
-        ASSERT_TRUE(rooms);
-    }
     bool Listed(const game::Room* room) const {
         for (const auto& r : rooms->ListAllRoom)
             if (r.get() == room) return true;
         return false;
     }
-    game::TheRoomManager* rooms = nullptr;
 };
 
 TEST_F(Chapter1Rooms, TheMainRoomsComeFirstInTheOutlinesOrder) {

@@ -8,5 +8,5 @@ cmake --preset default >/dev/null
 cmake --build --preset default
 ctest --preset default
 if [ -x build/default/bench/escape_bench ] && [ "${ESCAPE_BENCH:-short}" != "off" ]; then
-  build/default/bench/escape_bench --benchmark_min_time=0.01 >/dev/null || { echo "benchmarks failed"; exit 1; }
+  bench/run.sh --short >/dev/null || { echo "benchmarks failed"; exit 1; }
 fi

@@ -1,5 +1,7 @@
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Application.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
 #include "game/ads/AdsIds.h"
 #include "game/ads/TheAdsManager.h"
 #include "game/foundation/Log.h"
@@ -75,14 +77,24 @@ void Secondary::Init() {
     StartReload(1.0f);
 }
 
+// A routine stopped with its host never clears the flag, so the flag alone does not count as waiting.
+bool Secondary::IsReloadPending() const {
+    return isReloadPending_ && engine::RoutineScheduler::IsRunning(reloadRoutine_);
+}
+
 void Secondary::StartReload(float seconds) {
-    if (isReloadPending_) return;  // the waiting reload asks for every placement not ready
-    if (TheAdsManager* m = TheAdsManager::Instance()) {
-        isReloadPending_ = true;
-        m->StartRoutine(m->thisSecondaryAds.ieLoadSecondaryAds(seconds));
-    } else {
+    TheAdsManager* m = TheAdsManager::Instance();
+    if (!m) {
         Info("no ad manager to host the reload");
+        return;
     }
+    const double due = engine::Time::realtimeAsDouble() + seconds;
+    // The waiting reload asks for every placement not ready: one due no later serves this request too.
+    if (IsReloadPending() && reloadDueAt_ <= due) return;
+    if (IsReloadPending()) m->StopRoutine(reloadRoutine_);
+    isReloadPending_ = true;
+    reloadDueAt_ = due;
+    reloadRoutine_ = m->StartRoutine(m->thisSecondaryAds.ieLoadSecondaryAds(seconds));
 }
 
 engine::Routine Secondary::ieLoadSecondaryAds(float seconds) {

@@ -148,10 +148,15 @@ class TheAdsManager : public engine::Component {
 
       private:
         void StartReload(float seconds);
+        bool IsReloadPending() const;
         TheGiftManager::GIFT heldReward_ = TheGiftManager::GIFT::nothing;
         // A reload waits already: every reload asks for both placements, so letting each failure add one
-        // more would double the loads at each round of failures and stall the game within minutes.
+        // more would double the loads at each round of failures and stall the game within minutes. A
+        // request due sooner replaces the waiting one, so a long failure delay never holds back the quick
+        // reload after a finished show.
         bool isReloadPending_ = false;
+        double reloadDueAt_ = 0;
+        engine::RoutineHandle reloadRoutine_;
     };
 
     bool isNeedInitAds = false;

@@ -37,7 +37,9 @@ void MainCode_Intro::SetButton(engine::Button* bu) {
     } else if (bu == buReset.get()) {
         ResetTextVoice();
     } else if (bu == buSkip.get()) {
-        OpenChapter1();
+        // A story skipped before its first line is on its way out: that line must not start talking over
+        // the curtain and cut off the starting sound.
+        if (OpenChapter1()) CancelInvoke("ResetTextVoice");
         UiSound::PlayOneShot(auStartingGameplay, 1);
     }
     UiSound::Play(UiSound::SOUND::ui_click);
@@ -102,9 +104,11 @@ void MainCode_Intro::SetShown(const engine::Ref<engine::Button>& button, bool sh
     if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
 }
 
-void MainCode_Intro::OpenChapter1() {
-    if (TheSceneManager* loader = TheSceneManager::GetInstance())
-        loader->OpenScene(TheSceneManager::SCENE::Chapter1);
+bool MainCode_Intro::OpenChapter1() {
+    TheSceneManager* loader = TheSceneManager::GetInstance();
+    if (!loader) return false;
+    loader->OpenScene(TheSceneManager::SCENE::Chapter1);
+    return loader->isLoadingScene;
 }
 
 void MainCode_Intro::VisitFields(engine::FieldVisitor& v) {

@@ -57,7 +57,8 @@ class MainCode_Intro : public engine::Component {
 
   private:
     static void SetShown(const engine::Ref<engine::Button>& button, bool shown);
-    void OpenChapter1();
+    // Asks for chapter 1; whether a scene load is now under way.
+    bool OpenChapter1();
 
     int _iIntroVoiceIndex = -1;
 };

@@ -83,6 +83,7 @@ void MainCode_Outro::OnDisable() {
 
 void MainCode_Outro::ResetScene() {
     thisGate.Reset();
+    _isFilmRunning = false;
     if (PlayFilm* film = thisPlayFilm.get()) {
         film->Init();
         film->IS_ACTIVE(false);
@@ -104,6 +105,8 @@ void MainCode_Outro::SetButton(engine::Button* bu) {
 
 void MainCode_Outro::OnClicked() {
     if (GameLoop::Current() != GameLoop::STATE::Running) return;
+    // Closing the pause screen during the film brings back Running; the gate still waits for the end.
+    if (_isFilmRunning) return;
     const engine::Vector3 pointer = engine::Input::mousePosition();
     engine::GameObject* hit = thisRayCastClicker.GetObjCollider(thisCamera.get(), {pointer.x, pointer.y});
     if (!hit || hit != thisGate.objGate.get()) return;
@@ -127,6 +130,7 @@ void MainCode_Outro::OnClicked() {
 // during the film, then the gate again): the start hides it until this run has ended.
 void MainCode_Outro::HandleOnFilmStarting() {
     Log::Info("Starting film");
+    _isFilmRunning = true;
     SetShown(objTextGoOut.get(), false);
     if (engine::Button* button = buContinue.get()) SetShown(button->gameObject(), false);
     GameLoop::SetState(GameLoop::STATE::Cutscene);
@@ -134,6 +138,7 @@ void MainCode_Outro::HandleOnFilmStarting() {
 
 void MainCode_Outro::HandleOnFilmCompleted() {
     Log::Info("complete film");
+    _isFilmRunning = false;
     if (engine::Button* button = buContinue.get()) SetShown(button->gameObject(), true);
     GameLoop::SetState(GameLoop::STATE::Running);
 }

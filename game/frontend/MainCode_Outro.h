@@ -73,6 +73,8 @@ class MainCode_Outro : public engine::Component {
     // What OnEnable subscribed to, so OnDisable unsubscribes from the same objects.
     engine::Ref<SwipeDetection> _subscribedDetector;
     engine::Ref<PlayFilm> _subscribedFilm;
+    // From the film's start to its end or a reset; taps on the gate wait meanwhile, whatever the state.
+    bool _isFilmRunning = false;
 };
 
 }  // namespace game

@@ -86,7 +86,16 @@ void TheRoomHint::HandleOnCollectionItem(TheEventManager::COLLECTION_ITEM_EVENTS
     Choose();
 }
 
+// Items can be collected while this room is inactive (the player stands in a puzzle room of its own), so
+// the working list may still hold a finding hint whose item is already in the bag; it must not be sold.
+void TheRoomHint::DropCollectedFindingHints() {
+    const size_t before = LIST_FINDING_HINT_TEMP.size();
+    std::erase_if(LIST_FINDING_HINT_TEMP, [](FindingHint* hint) { return !hint || hint->IsShown(); });
+    if (before > 0 && LIST_FINDING_HINT_TEMP.empty()) UpdateListReadyToShowFindingHint();
+}
+
 void TheRoomHint::OnEnable() {
+    DropCollectedFindingHints();
     Choose();
     if (TheHintManager* manager = TheHintManager::GetInstance())
         manager->OnHintShown.Subscribe<&TheRoomHint::HandleOnOnHintShow>(this);

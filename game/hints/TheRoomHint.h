@@ -47,6 +47,7 @@ class TheRoomHint : public engine::Component {
 
   private:
     void Choose();
+    void DropCollectedFindingHints();
 
     HintDataBase* _currentHint = nullptr;
 };

@@ -66,7 +66,11 @@ void TheUIHintManager::IsActive(bool active) {
     UpdateUIPanelNewHints(true);
     UpdateWatchHintButton();
     OnUIStateChanged.Post();
-    GameLoop::SetState(active ? GameLoop::STATE::ShowingUI : GameLoop::STATE::Running);
+    // Closing hands the state back through the one rule, so a popup still up keeps the world stopped.
+    if (active)
+        GameLoop::SetState(GameLoop::STATE::ShowingUI);
+    else
+        UiState::Refresh();
 }
 
 void TheUIHintManager::UpdateUIPanelNewHints(bool lock) {

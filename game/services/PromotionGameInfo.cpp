@@ -1,8 +1,11 @@
 // The icon and store link of one game of the promotion feed.
+#include <cstdint>
+#include <map>
 #include <optional>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/ImageCodec.h"
@@ -16,9 +19,33 @@ namespace game {
 namespace {
 using Manager = TheTuvrekPromotionManager;
 
+// The icons made so far, by sprite id, with the size and hash of the bytes each was made from. Sprites made
+// at run time live for the whole run, so each tile's load of the same icon (every menu visit, every feed)
+// reuses the one made before instead of piling up another copy of the picture.
+struct KnownIcon {
+    size_t size = 0;
+    uint64_t hash = 0;
+    engine::Sprite* sprite = nullptr;
+};
+std::map<std::string, KnownIcon>& KnownIcons() {
+    static std::map<std::string, KnownIcon> icons;
+    static const bool registered = (engine::StaticReset::Register([] { icons.clear(); }), true);
+    (void)registered;
+    return icons;
+}
+
+uint64_t HashOf(const std::vector<uint8_t>& bytes) {
+    uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (uint8_t b : bytes) {
+        h ^= b;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 // A sprite of the whole picture with its pivot at (0, 0); null when the bytes are no picture or a larger
 // one than an icon may be.
-engine::Sprite* IconSprite(const std::string& id, const std::vector<uint8_t>& bytes, std::string& error) {
+engine::Sprite* NewIconSprite(const std::string& id, const std::vector<uint8_t>& bytes, std::string& error) {
     int width = 0, height = 0;
     if (!engine::ImageCodec::ReadSize(bytes, width, height)) {
         error = "not a picture";
@@ -35,6 +62,16 @@ engine::Sprite* IconSprite(const std::string& id, const std::vector<uint8_t>& by
         return nullptr;
     }
     sprite->pivot = {0, 0};
+    return sprite;
+}
+
+// The icon sprite of `bytes`; the same bytes under the same id give the same sprite.
+engine::Sprite* IconSprite(const std::string& id, const std::vector<uint8_t>& bytes, std::string& error) {
+    const uint64_t hash = HashOf(bytes);
+    KnownIcon& known = KnownIcons()[id];
+    if (known.sprite && known.size == bytes.size() && known.hash == hash) return known.sprite;
+    engine::Sprite* sprite = NewIconSprite(id, bytes, error);
+    if (sprite) known = KnownIcon{bytes.size(), hash, sprite};
     return sprite;
 }
 }  // namespace

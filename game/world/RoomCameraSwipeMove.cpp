@@ -49,10 +49,10 @@ void RoomCameraSwipeMove::UpdatePan() {
     engine::Touch touch = engine::Input::GetTouch(0);
     switch (touch.phase) {
         case engine::TouchPhase::Began:
-            if (PlayScreenShowsRoomCamera()) {
-                startTouchPosition = touch.position;
-                isSwiping = true;
-            }
+            // A new touch always decides afresh: the end of an earlier one may have come while the world was
+            // stopped or this room was away, and must not let a touch behind a close-up pan the room.
+            isSwiping = PlayScreenShowsRoomCamera();
+            if (isSwiping) startTouchPosition = touch.position;
             break;
         case engine::TouchPhase::Moved:
             if (isSwiping && std::fabs(touch.deltaPosition.x) > kPanDeadZonePixels)

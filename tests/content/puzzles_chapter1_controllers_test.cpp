@@ -220,6 +220,33 @@ TEST_F(BeetlePath, ADeadEndAwayFromTheEndStartsTheBoardAgainJustAfterTheArrival)
     EXPECT_FALSE(level->isFinished());
 }
 
+TEST_F(BeetlePath, ATapJustAfterAnArrivalDropsTheWaitingCheckAndTheNewWalkMarksThePointLeft) {
+    Tap(*P("A")->gameObject());
+    Step(40);  // arrived at A; its check still waits out its 0.3 s
+    ASSERT_EQ(level->thisBug->vPOS(), P("A")->vPOS());
+    ASSERT_FALSE(P("A")->isChose());
+    Heard();
+    Tap(*P("B")->gameObject());
+    EXPECT_EQ(Heard(), (Clips{"sfx_beetle_step", "sfx_piece_hit"}));
+    EXPECT_TRUE(P("A")->isChose()) << "marked as the beetle left it";
+    Step(75);
+    EXPECT_TRUE(P("B")->isChose()) << "the new walk's own check ran";
+    EXPECT_TRUE(Heard().empty()) << "the dropped check did not restart the board";
+}
+
+TEST_F(BeetlePath, ATapOnThePointJustReachedRestartsTheCheckAndTheBeetleStays) {
+    Tap(*P("A")->gameObject());
+    Step(40);
+    Heard();
+    Tap(*P("A")->gameObject());
+    EXPECT_EQ(Heard(), Clips{"sfx_piece_hit"}) << "a zero-length step starts no walk";
+    EXPECT_FALSE(level->thisBug->thisMoving.isMoving);
+    Step(30);
+    EXPECT_TRUE(P("A")->isChose());
+    EXPECT_EQ(level->thisBug->POINT(), P("A"));
+    EXPECT_EQ(level->thisBug->vPOS(), P("A")->vPOS());
+}
+
 TEST_F(BeetlePath, LeavingTheRoomMidWalkKeepsTheBoardAndDropsOnlyThePendingCheck) {
     Walk("A");
     Tap(*P("B")->gameObject());
@@ -298,6 +325,28 @@ TEST_F(SlidingKnobs, AKnobPickedByATapMovesWithASwipeBegunOnEmptySpace) {
     Step(20);
     EXPECT_NEAR(Y(red), 0.f, 1e-4);
     EXPECT_EQ(Heard(), Clips{"sfx_piece_hit"});
+}
+
+TEST_F(SlidingKnobs, ASwipeDuringTheKnobsOwnGlideIsRefusedWithTheClipAndLetsTheKnobGo) {
+    Swipe(*green, LINK::Up);
+    ASSERT_TRUE(green->GetComponent<game::Puzzle11_Button>()->thisMovingObj.isMoving);
+    Heard();
+    Swipe(*green, LINK::Up);
+    EXPECT_EQ(Heard(), Clips{"sfx_piece_hit"});
+    EXPECT_FALSE(puzzle->thisCurrentButton);
+    Step(30);
+    EXPECT_NEAR(Y(green), 0.f, 1e-4) << "one link only";
+}
+
+TEST_F(SlidingKnobs, ASolvedPlateIgnoresSwipesButATouchStillPicksAKnob) {
+    puzzle->UNLOCKED(true);
+    Heard();
+    Swipe(*green, LINK::Up);
+    Step(30);
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_NEAR(Y(green), -1.6f, 1e-4);
+    EXPECT_EQ(puzzle->thisCurrentButton.get(), green->GetComponent<game::Puzzle11_Button>())
+        << "the pick stays";
 }
 
 // ---- rune board on a 4 x 4 grid 1.3 apart: sun at (0, 0), moon at (1, 0), star at (3, 3).

@@ -94,6 +94,28 @@ TEST_F(AdsSecondaryTest, FailuresWhileAReloadWaitsJoinItSoLoadsDoNotMultiplyRoun
     }
 }
 
+TEST_F(AdsSecondaryTest, AReloadDueSoonerReplacesAWaitingLongerOneAndLoadsOnlyOnce) {
+    const size_t before = secondary->loads.size();
+    S().OnAdFailedToLoad(kInterstitialPlacement, AdVideoLoadError::NO_FILL, "msg");  // waits 10 s
+    StepSeconds(1);
+    S().OnAdShowComplete(kRewardedPlacement, AdVideoShowState::COMPLETED);  // asks for 0.5 s
+    StepSeconds(0.6);
+    EXPECT_EQ(LoadsSince(before), (std::vector<std::string>{kInterstitialPlacement, kRewardedPlacement}))
+        << "a finished show reloads after half a second, not when the earlier failure's wait ends";
+    StepSeconds(10);
+    EXPECT_EQ(secondary->loads.size(), before + 2) << "the replaced wait loads nothing";
+}
+
+TEST_F(AdsSecondaryTest, AReloadStoppedWithItsHostDoesNotBlockTheNextOne) {
+    S().OnAdFailedToLoad(kRewardedPlacement, AdVideoLoadError::TIMEOUT, "msg");
+    ads->gameObject()->SetActive(false);  // its routines stop
+    ads->gameObject()->SetActive(true);
+    const size_t before = secondary->loads.size();
+    S().OnAdFailedToLoad(kRewardedPlacement, AdVideoLoadError::NO_FILL, "msg");
+    StepSeconds(10.2);
+    EXPECT_EQ(LoadsSince(before), (std::vector<std::string>{kInterstitialPlacement, kRewardedPlacement}));
+}
+
 TEST_F(AdsSecondaryTest, AShowFailureClearsBothFlagsAndReloadsByItsKind) {
     struct Case {
         AdVideoShowError kind;

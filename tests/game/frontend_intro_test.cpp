@@ -203,6 +203,25 @@ TEST_F(IntroStory, SkipLeavesAtOnceEvenBeforeTheFirstLineWithTheStartingSoundThe
     EXPECT_EQ(ActiveScene(), "Chapter1");
 }
 
+// The load outlasts the first line's 2 s: the skipped story must stay silent behind the curtain.
+TEST_F(IntroStory, SkipJustBeforeTheFirstLineLeavesItUnsaidAndTheStartingSoundUncut) {
+    AddIntro({2});
+    intro->LIST_INTRO_VOICE[0].LIST_TEXTVOICE[0].auVoice = voice.get();
+    Step(static_cast<int>(1.5f / kFrame));
+    ASSERT_EQ(Caption(), "");
+    engine::AudioDevice::ClearRecording();
+    intro->buSkip->onClick.Post();
+    ASSERT_GT(FramesUntilIdle(), static_cast<int>(0.5f / kFrame)) << "the load runs past the 2 s mark";
+    EXPECT_EQ(ActiveScene(), "Chapter1");
+    std::vector<std::string> trace;
+    for (const auto& e : engine::AudioDevice::Recording()) {
+        if (e.source != ui_test::kSound) continue;
+        if (e.kind == engine::AudioEventKind::Stop) trace.push_back("stop");
+        if (e.kind == engine::AudioEventKind::OneShot) trace.push_back(e.clip);
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"starting", Click()}));
+}
+
 TEST_F(IntroStory, EachLineStopsTheVoiceBeforeItAndPlaysItsOwnAtFullVolume) {
     AddIntro({2, 1});
     intro->LIST_INTRO_VOICE[0].LIST_TEXTVOICE[0].auVoice = voice.get();

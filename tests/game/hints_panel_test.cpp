@@ -158,6 +158,17 @@ TEST_F(HintPanelTest, ClosingTheNoteOverTheOpenPanelKeepsTheWorldStoppedUntilThe
     EXPECT_EQ(game::GameLoop::Current(), STATE::Running);
 }
 
+TEST_F(HintPanelTest, ClosingThePanelUnderAShowingPopupKeepsTheWorldStoppedUntilThePopupCloses) {
+    panel->IsActive(true);
+    manager->ShowPopup(POP_UP::note);
+    panel->SetButton(panel->buBack.get());
+    EXPECT_FALSE(panel->IsActive());
+    EXPECT_EQ(game::GameLoop::Current(), STATE::ShowingUI);
+    manager->HidePopup(POP_UP::note, 0);
+    Step(5);
+    EXPECT_EQ(game::GameLoop::Current(), STATE::Running);
+}
+
 TEST_F(HintPanelTest, TheHistoryTabBrowsesShownHintsAndStaysWithinItsEnds) {
     UsingHint* first = Hint<UsingHint>("a", 1);
     UsingHint* second = Hint<UsingHint>("b", 1);

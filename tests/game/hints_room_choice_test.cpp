@@ -40,6 +40,27 @@ TEST_F(RoomChoice, CollectingAnItemStartsTheFindingListAgainFromTheFirstMissingI
     EXPECT_EQ(Current(), "find_gear");
 }
 
+TEST_F(RoomChoice, AnItemCollectedWhileTheRoomWasInactiveIsNoLongerOfferedWhenTheRoomReturns) {
+    game::CollectionItemData* gear = Item("gear");
+    game::CollectionItemData* key = Item("key");
+    TheRoomHint* room = Open(
+        AddRoom("Hall", {Hint<FindingHint>("find_gear", 1, gear), Hint<FindingHint>("find_key", 1, key)}));
+    hintManager->ShowHint(nullptr);
+    ASSERT_EQ(Current(), "find_key");
+
+    // The key is picked up in a puzzle room while the hall is switched off: the turn goes back to the gear.
+    room->gameObject()->SetActive(false);
+    Post(ITEM::collect_new_item, key);
+    room->gameObject()->SetActive(true);
+    EXPECT_EQ(Current(), "find_gear");
+
+    room->gameObject()->SetActive(false);
+    Post(ITEM::collect_new_item, gear);
+    room->gameObject()->SetActive(true);
+    EXPECT_EQ(Current(), "none");
+    EXPECT_FALSE(hintManager->IsReadyToShow());
+}
+
 TEST_F(RoomChoice, AUsingHintWaitsForItsItemAndEndsWhenBoughtOrWhenTheItemIsUsed) {
     for (const bool bought : {true, false}) {
         SCOPED_TRACE(bought ? "bought" : "item used");

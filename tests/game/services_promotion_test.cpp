@@ -337,6 +337,15 @@ TEST_F(PromotionTest, AnIconIsDownloadedOnceCachedAsJpegAndReadFromTheCacheAfter
     StepUntil([&] { return again->sprite != nullptr; });
     EXPECT_NE(again->sprite, nullptr);
     EXPECT_EQ(Requests("https://cdn.example/mygame2.png"), 1);
+
+    // Every later rebuild reads the same cache file: it shows the sprite made from it before, so menu
+    // visits and feeds do not pile up copies of the picture for the rest of the run.
+    const engine::Sprite* fromCache = again->sprite;
+    manager->GetDataFromJson(kFeed);
+    Step();
+    engine::Image* third = ui->ListTrackUI[0]->imaIcon.get();
+    StepUntil([&] { return third->sprite != nullptr; });
+    EXPECT_EQ(third->sprite, fromCache);
 }
 
 TEST_F(PromotionTest, ABadIconLeavesTheTemplatePictureAndABrokenCacheFileIsFetchedAgain) {

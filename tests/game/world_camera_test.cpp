@@ -205,6 +205,24 @@ TEST_F(RoomPanTest, ATouchThatBeganBehindAnotherCameraDoesNotPanUntilANewOneBegi
     EXPECT_NEAR(X(), -1.f, 1e-5);
 }
 
+TEST_F(RoomPanTest, APanWhoseEndWasMissedDoesNotLetATouchBehindACloseUpPan) {
+    game::MainCode_Gameplay* gameplay = AddGameplay();
+    InputDriver::TouchDown(0, {500, 300});
+    Step();
+    // The finger lifts while a popup stops the world, so the pan never hears its end.
+    game::GameLoop::SetState(STATE::ShowingUI);
+    InputDriver::TouchUp(0, {500, 300});
+    Step();
+    game::GameLoop::SetState(STATE::Running);
+    gameplay->thisGameplayUI.isMainRoomCameraShowing = false;
+    InputDriver::TouchDown(0, {500, 300});
+    Step();
+    InputDriver::TouchMove(0, {600, 300});
+    Step();
+    EXPECT_EQ(X(), 0.f);
+    EXPECT_FALSE(mover->isSwiping);
+}
+
 TEST_F(RoomPanTest, ScriptedMoveEndsOnItsFifteenthFrameAndWaitsOutPopups) {
     mover->MoveHorizontalTo({10, 99, 99}, 3);
     EXPECT_EQ(mover->vCurrenPos, (Vector3{0, 0, 0}));

@@ -31,6 +31,9 @@ void GoldBoard::HandleOnGameEvents() {
 
 void GoldBoard::Start() {
     if (engine::Button* button = thisButton.get()) button->onClick.Subscribe<&GoldBoard::ClickMe>(this);
+    // A board of the launch scene is enabled before the data manager reads the records, and loading raises
+    // no balance change: its start step comes after the load, so it shows the saved balance from here on.
+    UpdateGemText();
 }
 
 void GoldBoard::OnEnable() {

@@ -19,9 +19,9 @@ class Setting : public Popup {
   public:
     ENGINE_TYPE_NAME(Setting)
 
-    // What the popup needs from the ad layer. That layer (ad manager, consent controller) is not part of
-    // this build yet, so by default there is neither: no interstitial, no privacy options, and no consent
-    // controller, which counts as "no form". The ad layer, or a test, installs real answers.
+    // What the popup needs from the ad layer, which installs its answers when its managers wake (the ui
+    // layer does not depend on it). Until then there is neither: no interstitial, no privacy options, and no
+    // consent controller, which counts as "no form". A test may install answers of its own.
     struct AdsLink {
         // Whether the consent controller has a privacy form; nullopt when there is no controller.
         std::function<std::optional<bool>()> privacyFormAvailable;

@@ -205,16 +205,18 @@ TEST_F(AudioManager, TheSceneStartPicksTheMusicTheLoaderLastOpened) {
     }
 }
 
-TEST_F(AudioManager, AnAdSilencesBothSourcesByVolumeAndLeavesTheFlags) {
+// A scene that starts while the ad is still open (one shown on the way to the menu) stays silent.
+TEST_F(AudioManager, AnAdSilencesBothSourcesByVolumeUntilItClosesAndLeavesTheFlags) {
     struct Case {
         GAME_EVENTS event;
         float volume;
         int notices;  // OnMuteSoundChanged raised so far
     };
     const Case sequence[] = {
-        {GAME_EVENTS::OnAdOpened, 0.f, 1},        {GAME_EVENTS::OnGoldGranted, 0.f, 1},
-        {GAME_EVENTS::OnAdClosed, 1.f, 2},        {GAME_EVENTS::OnAdOpened, 0.f, 3},
-        {GAME_EVENTS::OnGameplayStarted, 0.f, 3}, {GAME_EVENTS::OnAdClosed, 1.f, 4},
+        {GAME_EVENTS::OnAdOpened, 0.f, 1},     {GAME_EVENTS::OnGoldGranted, 0.f, 1},
+        {GAME_EVENTS::OnAdClosed, 1.f, 2},     {GAME_EVENTS::OnAdOpened, 0.f, 3},
+        {GAME_EVENTS::OnSceneStarted, 0.f, 4}, {GAME_EVENTS::OnGameplayStarted, 0.f, 4},
+        {GAME_EVENTS::OnAdClosed, 1.f, 5},     {GAME_EVENTS::OnSceneStarted, 1.f, 6},
     };
     game::TheDataManager* data = Launch();
     TheAudioManager* m = AddAudioManager();

@@ -32,6 +32,9 @@ TEST_F(AudioPlayCommands, AnswerWhatTheManagerPlays) {
         {"expect-sound fx0", "t.play:1: expected the effect fx0, heard none"},
         {"expect-muted sound false\nexpect-muted music false", ""},
         {"expect-muted sound maybe", "t.play:1: usage: expect-muted sound|music true|false"},
+        {"expect-volume sound 1\nexpect-volume music 1.0", ""},
+        {"expect-volume music 0", "t.play:1: expected the music volume 0, it is 1.000000"},
+        {"expect-volume music loud", "t.play:1: usage: expect-volume sound|music VOLUME"},
     };
     AddAudioManager();
     for (const Case& c : cases) EXPECT_EQ(Run(c.script), c.error) << c.script;

@@ -193,6 +193,19 @@ TEST_F(GoldBoardTest, TheBoardFollowsTheBalanceExactlyWhileEnabled) {
     EXPECT_EQ(game::TheDataManager::OnPlayerCoinChanged.Count(), 1u);
 }
 
+TEST_F(GoldBoardTest, ABoardOfTheLaunchSceneShowsTheSavedBalanceOnceTheRecordsAreRead) {
+    data()->iPLAYER_COIN(12);
+    Step(3);  // the record is written
+    engine::Destroy(data()->gameObject());
+    Step();
+    // The launch scene: the board wakes with a data manager that has not read the records yet.
+    AddDataManager();
+    root->SetActive(true);
+    Step();
+    EXPECT_EQ(data()->iPLAYER_COIN(), 12);
+    EXPECT_EQ(Shown(), "12");
+}
+
 TEST_F(GoldBoardTest, ATapClicksThenOpensTheShopAlsoWithoutACoinText) {
     for (bool withText : {true, false}) {
         SCOPED_TRACE(withText ? "with a coin text" : "without a coin text");

@@ -1,5 +1,6 @@
 #include "game/ui/audio/AudioPlayCommands.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,16 @@ bool ExpectSound(engine::PlayRunner&, Cmd c, std::string& error) {
     return false;
 }
 
+// The manager's "sound" or "music" source; null, with the error, when there is none.
+engine::AudioSource* NamedSource(const std::string& command, const std::string& which, std::string& error) {
+    TheAudioManager* manager = Manager(command, error);
+    if (!manager) return nullptr;
+    engine::AudioSource* source =
+        (which == "sound" ? manager->SOUND._audioSource : manager->MUSIC._audioSource).get();
+    if (!source) error = command + ": the audio manager has no " + which + " source";
+    return source;
+}
+
 bool ExpectMuted(engine::PlayRunner&, Cmd c, std::string& error) {
     bool expected = false;
     if ((c.args[0] != "sound" && c.args[0] != "music") ||
@@ -71,17 +82,26 @@ bool ExpectMuted(engine::PlayRunner&, Cmd c, std::string& error) {
         error = "usage: expect-muted sound|music true|false";
         return false;
     }
-    TheAudioManager* manager = Manager("expect-muted", error);
-    if (!manager) return false;
-    engine::AudioSource* source =
-        (c.args[0] == "sound" ? manager->SOUND._audioSource : manager->MUSIC._audioSource).get();
-    if (!source) {
-        error = "expect-muted: the audio manager has no " + c.args[0] + " source";
-        return false;
-    }
+    engine::AudioSource* source = NamedSource("expect-muted", c.args[0], error);
+    if (!source) return false;
     if (source->mute() == expected) return true;
     error = "expected the " + c.args[0] + " source " + (expected ? "muted" : "not muted") + ", it is " +
             (source->mute() ? "muted" : "not muted");
+    return false;
+}
+
+bool ExpectVolume(engine::PlayRunner&, Cmd c, std::string& error) {
+    double expected = 0;
+    if ((c.args[0] != "sound" && c.args[0] != "music") ||
+        !engine::PlayRunner::ParseNumber(c.args[1], expected)) {
+        error = "usage: expect-volume sound|music VOLUME";
+        return false;
+    }
+    engine::AudioSource* source = NamedSource("expect-volume", c.args[0], error);
+    if (!source) return false;
+    if (std::fabs(source->volume() - expected) < 1e-4) return true;
+    error =
+        "expected the " + c.args[0] + " volume " + c.args[1] + ", it is " + std::to_string(source->volume());
     return false;
 }
 
@@ -95,6 +115,8 @@ void AudioPlayCommands::Register() {
     engine::PlayRunner::RegisterCommand("expect-sound", 1, 1, "expect-sound CLIP", ExpectSound);
     engine::PlayRunner::RegisterCommand("expect-muted", 2, 2, "expect-muted sound|music true|false",
                                         ExpectMuted);
+    engine::PlayRunner::RegisterCommand("expect-volume", 2, 2, "expect-volume sound|music VOLUME",
+                                        ExpectVolume);
 }
 
 }  // namespace game

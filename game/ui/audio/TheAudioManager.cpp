@@ -76,12 +76,16 @@ void TheAudioManager::HandleOnGameEvents(TheEventManager::GAME_EVENTS _event) {
                     MUSIC.isInGameplay = false;
                     break;
             }
-            ApplyVolume(1.f);
+            // A paced interstitial is often shown just before a scene change and is still open when the
+            // new scene starts: its silence holds until it closes.
+            ApplyVolume(isAdOpen ? 0.f : 1.f);
             break;
         case GAME_EVENTS::OnAdOpened:
+            isAdOpen = true;
             ApplyVolume(0.f);
             break;
         case GAME_EVENTS::OnAdClosed:
+            isAdOpen = false;
             ApplyVolume(1.f);
             break;
         default:

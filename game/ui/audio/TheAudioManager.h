@@ -127,6 +127,8 @@ class TheAudioManager : public MySingleton<TheAudioManager> {
     static void ResetStatics();
 
   private:
+    bool isAdOpen = false;  // between an ad's opened and closed notices
+
     engine::Routine IePlaySound(SoundManager::SOUND _sound, float _timeDelay);
     void HandleOnPlayerDataLoaded();
     void ApplyVolume(float volume);

@@ -94,7 +94,8 @@ void ParticleSystem::Play() {
     owed_ = 0;
     startFrame_ = Time::frameCount();
     rng_ = static_cast<uint64_t>(static_cast<uint32_t>(seed)) * 0x9E3779B97F4A7C15ull + 1;
-    const int n = std::max(burst, 0);
+    // No more than the hard cap: a burst far past it would only spin drawing randoms for nothing.
+    const int n = std::clamp(burst, 0, kHardMaxParticles);
     for (int i = 0; i < n; ++i) Emit();
 }
 

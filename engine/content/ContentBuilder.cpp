@@ -267,8 +267,11 @@ void ContentBuilder::AddComponents(GameObject& go, const Json& list, BuildScope&
         auto created = Registry::CreateComponent(typeName);
         if (!created) Throw(objWhere, "unknown component type \"" + typeName + "\"");
         size_t sameType = 0;
-        for (auto& e : list)
-            if (e.is_object() && e.value("type", "") == typeName) ++sameType;
+        for (auto& e : list) {
+            // Later entries are not checked yet: a "type" that is no text must not throw here.
+            auto t = e.is_object() ? e.find("type") : e.end();
+            if (t != e.end() && t->is_string() && t->get_ref<const std::string&>() == typeName) ++sameType;
+        }
         const std::string where =
             objWhere + " component " + typeName + (sameType > 1 ? "[" + std::to_string(i) + "]" : "");
         Component* c = go.AddComponent(std::move(created));

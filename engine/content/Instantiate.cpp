@@ -19,8 +19,10 @@ namespace engine {
 
 namespace {
 // Copies a tree: each component's fields go out through the writer and into a fresh component through the
-// reader. References are written as indices into `targets` and set once the whole copy exists. What is
-// already being destroyed is not copied, so a copy never brings it back.
+// reader. References are written as indices into `targets` and set once the whole copy exists. Assets go
+// by index into `assets` too, not by id: one made at run time (an icon from the network) has no id the
+// asset files know, and the copy must share it all the same. What is already being destroyed is not
+// copied, so a copy never brings it back.
 class TreeCopier {
   public:
     GameObject* Copy(const GameObject& src,
@@ -66,21 +68,29 @@ class TreeCopier {
         Component* c = go.AddComponent(std::move(fresh));
         c->enabled(src.enabled());
         copies_[&src] = c;
-        JsonFieldWriter writer([this](const Object* target) {
-            targets_.push_back(target);
-            return Json{{"ref", std::to_string(targets_.size() - 1)}};
-        });
+        JsonFieldWriter writer(
+            [this](const Object* target) {
+                targets_.push_back(target);
+                return Json{{"ref", std::to_string(targets_.size() - 1)}};
+            },
+            [this](const Asset* asset) {
+                assets_.push_back(const_cast<Asset*>(asset));
+                return Json("asset:" + std::to_string(assets_.size() - 1));
+            });
         src.VisitFields(writer);
         JsonFieldReader reader(
             writer.result(),
             "Instantiate: " + src.gameObject()->Path() + " component " + std::string(src.TypeName()),
-            &pending_);
+            &pending_, [this](const std::string& index, std::string& /*error*/) {
+                return assets_.at(std::stoul(index));
+            });
         c->VisitFields(reader);
         made_.push_back(c);
     }
 
     std::unordered_map<const Object*, Object*> copies_;
     std::vector<const Object*> targets_;
+    std::vector<Asset*> assets_;
     PendingRefs pending_;
     std::vector<Component*> made_;
 };

@@ -41,8 +41,9 @@ std::string EnumNames(const EnumInfo& info) {
 }
 }  // namespace
 
-JsonFieldReader::JsonFieldReader(const Json& fields, std::string where, PendingRefs* pending)
-    : where_(std::move(where)), pending_(pending) {
+JsonFieldReader::JsonFieldReader(const Json& fields, std::string where, PendingRefs* pending,
+                                 AssetFinder findAsset)
+    : where_(std::move(where)), pending_(pending), findAsset_(std::move(findAsset)) {
     frames_.push_back(Frame{&fields, "", {}});
 }
 
@@ -218,7 +219,7 @@ void JsonFieldReader::AssetRef(std::string_view name, const std::type_info& type
     }
     if (id.empty()) Expected(name, "\"asset:<id>\", {\"asset\": \"<id>\"} or null", *j);
     std::string error;
-    Asset* a = Assets::Find(id, error);
+    Asset* a = findAsset_ ? findAsset_(id, error) : Assets::Find(id, error);
     if (!a) Fail(name, error);
     if (!set(a))
         Fail(name, "asset \"" + id + "\" is a " + std::string(a->TypeName()) + ", not a " + TypeLabel(type));

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,10 +18,13 @@ class PendingRefs;
 //
 // References to objects and components are {"ref": "<id>"} (or null) and are only recorded in `pending`,
 // to be set once every object exists; assets are "asset:<id>" or {"asset": "<id>"} and load at once.
-// Without `pending` (data assets), references to scene objects are refused.
+// Without `pending` (data assets), references to scene objects are refused. `findAsset`, when given, is
+// asked for asset ids instead of Assets (null with `error` set when there is none).
 class JsonFieldReader final : public FieldVisitor {
   public:
-    JsonFieldReader(const Json& fields, std::string where, PendingRefs* pending);
+    using AssetFinder = std::function<Asset*(const std::string& id, std::string& error)>;
+    JsonFieldReader(const Json& fields, std::string where, PendingRefs* pending,
+                    AssetFinder findAsset = nullptr);
 
     bool isReading() const override { return true; }
 
@@ -67,6 +71,7 @@ class JsonFieldReader final : public FieldVisitor {
 
     std::string where_;
     PendingRefs* pending_;
+    AssetFinder findAsset_;
     std::vector<Frame> frames_;
 };
 

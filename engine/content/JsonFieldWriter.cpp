@@ -4,7 +4,8 @@
 
 namespace engine {
 
-JsonFieldWriter::JsonFieldWriter(RefNamer namer) : namer_(std::move(namer)) {
+JsonFieldWriter::JsonFieldWriter(RefNamer namer, AssetNamer assetNamer)
+    : namer_(std::move(namer)), assetNamer_(std::move(assetNamer)) {
     stack_.push_back(&root_);
 }
 
@@ -51,7 +52,10 @@ void JsonFieldWriter::ComponentRef(std::string_view name, const std::type_info& 
 void JsonFieldWriter::AssetRef(std::string_view name, const std::type_info& /*type*/,
                                std::function<Asset*()> get, std::function<bool(Asset*)> /*set*/) {
     Asset* a = get();
-    Put(name, a ? Json("asset:" + a->id()) : Json(nullptr));
+    if (a && assetNamer_)
+        Put(name, assetNamer_(a));
+    else
+        Put(name, a ? Json("asset:" + a->id()) : Json(nullptr));
 }
 
 bool JsonFieldWriter::BeginList(std::string_view name, size_t& /*size*/) {

@@ -10,11 +10,12 @@ namespace engine {
 
 // Writes the fields that visit it into a JSON object, in the shapes JsonFieldReader reads. How a reference
 // to a scene object is written is up to the caller (`namer` gets live targets only; null is written as
-// null). Assets are written as "asset:<id>".
+// null). Assets are written as "asset:<id>", unless `assetNamer` says otherwise (it gets non-null assets).
 class JsonFieldWriter final : public FieldVisitor {
   public:
     using RefNamer = std::function<Json(const Object*)>;
-    explicit JsonFieldWriter(RefNamer namer);
+    using AssetNamer = std::function<Json(const Asset*)>;
+    explicit JsonFieldWriter(RefNamer namer, AssetNamer assetNamer = nullptr);
 
     bool isReading() const override { return false; }
     Json& result() { return root_; }
@@ -48,6 +49,7 @@ class JsonFieldWriter final : public FieldVisitor {
     Json NameRef(const Object* target) const;
 
     RefNamer namer_;
+    AssetNamer assetNamer_;
     Json root_ = Json::object();
     std::vector<Json*> stack_;
 };

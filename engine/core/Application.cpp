@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
@@ -83,9 +84,12 @@ bool Application::OpenURL(const std::string& url) {
             Log::Warning("OpenURL: no desktop opener (xdg-open) to open the link");
             return false;
         }
-        // Reap it without waiting on the main thread.
-        int status = 0;
-        waitpid(pid, &status, WNOHANG);
+        // The opener may run for a while (it can start the browser itself): a thread of its own waits
+        // for it, so it is reaped when it ends instead of lingering as a zombie, and no frame waits.
+        std::thread([pid] {
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }).detach();
     }
     return true;
 }

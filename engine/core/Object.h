@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,7 +9,7 @@ namespace engine {
 // Base of everything a Ref can point at. The life token expires exactly when the object is deleted,
 // which is what makes weak handles read null after a destroy has taken effect.
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -17,15 +18,16 @@ public:
     const std::string& name() const { return name_; }
     void name(std::string n) {
         name_ = std::move(n);
-        ++renames_;
+        renames_.fetch_add(1, std::memory_order_relaxed);
     }
     // Grows with every rename, so that a per-frame consumer that keeps names can tell that none changed.
-    static uint64_t renameCount() { return renames_; }
+    // Atomic: objects are named as they are made, also by the scene-loading worker.
+    static uint64_t renameCount() { return renames_.load(std::memory_order_relaxed); }
     uint64_t GetInstanceID() const { return id_; }
     std::weak_ptr<const void> Life() const { return life_; }
 
-private:
-    static inline uint64_t renames_ = 0;
+  private:
+    static inline std::atomic<uint64_t> renames_{0};
     std::shared_ptr<const int> life_;
     uint64_t id_;
     std::string name_;

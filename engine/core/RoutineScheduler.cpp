@@ -124,7 +124,9 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     e->Suspend(RoutineEntry::Wait::Realtime);
     e->until = Time::realtimeAsDouble() + seconds;
 }
-void NextFrame::await_suspend(Routine::Handle h) const { h.promise().entry->Suspend(RoutineEntry::Wait::Frame); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    h.promise().entry->Suspend(RoutineEntry::Wait::Frame);
+}
 void WaitUntil::await_suspend(Routine::Handle h) const {
     auto* e = h.promise().entry;
     e->Suspend(RoutineEntry::Wait::Until);
@@ -222,6 +224,7 @@ void RoutineScheduler::Tick() {
             continue;
         }
         if (!IsDue(*e)) continue;
+        if (e->finished) continue;  // its wait condition stopped it (StopAllRoutines, deactivation, destroy)
         ResumeEntry(*e);
     }
     Compact();

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -13,7 +14,7 @@ class GameObject;
 // Position, z-rotation (degrees) and scale relative to the parent. Ordered children live in GameObject;
 // sibling order is draw order for UI.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
 
     GameObject* gameObject() const { return owner_; }
@@ -28,11 +29,20 @@ public:
     Transform* Find(std::string_view path) const;  // child names joined by '/'
 
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 p) { localPosition_ = p; Touch(); }
+    void localPosition(Vector3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     float localRotationZ() const { return localRotationZ_; }
-    void localRotationZ(float degrees) { localRotationZ_ = degrees; Touch(); }
+    void localRotationZ(float degrees) {
+        localRotationZ_ = degrees;
+        Touch();
+    }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 s) { localScale_ = s; Touch(); }
+    void localScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
 
     Vector3 position() const;
     void position(Vector3 world);
@@ -53,16 +63,25 @@ public:
     uint64_t worldVersion() const;
     // This placement's own stamp: worldVersion() is the largest of these up the chain.
     uint64_t localVersion() const { return version_; }
-    void Touch() { version_ = ++counter_; }
+    void Touch() { version_ = NextStamp(); }
     // Grows whenever a walk of the loaded hierarchy could find other live components or another order:
     // parenting, sibling order, activation, components going live, away or pending destruction.
-    static uint64_t structureVersion() { return structure_; }
-    static void NoteStructureChange() { structure_ = ++counter_; }
+    static uint64_t structureVersion() { return structure_.load(std::memory_order_relaxed); }
+    static void NoteStructureChange() {
+        // The scene-loading worker notes changes too; its stamp may land after a later one: keep the largest.
+        const uint64_t stamp = NextStamp();
+        uint64_t seen = structure_.load(std::memory_order_relaxed);
+        while (seen < stamp && !structure_.compare_exchange_weak(seen, stamp, std::memory_order_relaxed)) {
+        }
+    }
 
-private:
-    static inline uint64_t counter_ = 0;
-    static inline uint64_t structure_ = 0;
-    uint64_t version_ = ++counter_;
+  private:
+    // Atomic because scenes are built on a worker while the main thread moves objects: a lost or repeated
+    // stamp would let a consumer keep what it derived from a placement that has changed.
+    static uint64_t NextStamp() { return counter_.fetch_add(1, std::memory_order_relaxed) + 1; }
+    static inline std::atomic<uint64_t> counter_{0};
+    static inline std::atomic<uint64_t> structure_{0};
+    uint64_t version_ = NextStamp();
     GameObject* owner_;
     Vector3 localPosition_{};
     float localRotationZ_ = 0;

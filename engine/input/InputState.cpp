@@ -66,17 +66,23 @@ void InputState::Apply() {
 
     std::vector<Pending> later;
     std::vector<int> waiting;  // fingers with an event already deferred: keep their order
+    bool backWaits = false;    // a back edge is deferred: the ones after it follow it, in order
     std::vector<Pending> now;
     now.swap(queue);
     for (const Pending& e : now) {
         switch (e.kind) {
             case Pending::Kind::BackDown:
+                if (backWaits) {
+                    later.push_back(e);
+                    break;
+                }
                 backThisStep = !backHeld;
                 backHeld = true;
                 break;
             case Pending::Kind::BackUp:
                 // A key that went down in this step comes up in the next, so both edges are seen.
-                if (backThisStep) {
+                if (backThisStep || backWaits) {
+                    backWaits = true;
                     later.push_back(e);
                 } else if (backHeld) {
                     backHeld = false;

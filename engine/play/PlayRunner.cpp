@@ -124,8 +124,14 @@ bool PlayRunner::Run() {
             error_ = Line(script_, cmd) + "the game quit before this line";
             return false;
         }
+        // A handler earlier in the script may have unregistered this one since Check.
+        auto entry = Commands().find(cmd.name);
+        if (entry == Commands().end()) {
+            error_ = Line(script_, cmd) + "unknown command '" + cmd.name + "'";
+            return false;
+        }
         // A copy: the handler may register commands itself.
-        Handler run = Commands().find(cmd.name)->second.run;
+        Handler run = entry->second.run;
         std::string why;
         bool ok = false;
         try {

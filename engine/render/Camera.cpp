@@ -4,6 +4,7 @@
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
@@ -18,6 +19,14 @@ void Camera::VisitFields(FieldVisitor& v) {
     v("backgroundColor", backgroundColor);
     v("rect", rect);
     v("isMain", isMain);
+}
+
+void Camera::OnDeserialized() {
+    // Zero would collapse the whole view onto its centre and a negative size would turn it over.
+    if (orthographicSize > 0) return;
+    Log::Warning("Camera on " + (gameObject() ? gameObject()->Path() : std::string("?")) +
+                 " has orthographicSize " + std::to_string(orthographicSize) + "; using 5");
+    orthographicSize = 5;
 }
 
 Rect Camera::pixelRect() const {

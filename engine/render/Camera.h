@@ -24,6 +24,8 @@ class Camera : public Component {
     bool isMain = false;
 
     void VisitFields(FieldVisitor& v) override;
+    // A size of zero or below from content is refused (logged) in favour of the default.
+    void OnDeserialized() override;
 
     // Width over height of the camera's pixel rectangle (1 when the rectangle is empty).
     float aspect() const;

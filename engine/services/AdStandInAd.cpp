@@ -40,13 +40,14 @@ void AdStandInAd::Show(std::function<void()> onUserEarnedReward) {
     spec.line = rewarded ? "Watch to the end for your reward:" : "The ad ends in";
     spec.elapsedLine = rewarded ? "Reward earned. Close the ad." : "Close the ad.";
     spec.seconds = options_.showSeconds;
-    spec.onElapsed = [weak] {
+    auto payReward = [weak] {
         auto self = weak.lock();
         if (!self || self->destroyed_ || !self->reward_) return;
         std::function<void()> reward = std::move(self->reward_);
         self->reward_ = nullptr;
         self->Notice([reward](AdStandInAd&) { reward(); });
     };
+    spec.onElapsed = payReward;
     spec.choices.push_back({"Close", "Close", [weak] {
                                 if (auto self = weak.lock()) self->Closed();
                             }});
@@ -57,6 +58,8 @@ void AdStandInAd::Show(std::function<void()> onUserEarnedReward) {
         if (ad.OnAdImpressionRecorded) ad.OnAdImpressionRecorded();
         if (ad.OnAdPaid) ad.OnAdPaid(1000, "USD");
     });
+    // An ad that runs no time has run its time at once; the overlay counts nothing down to say so.
+    if (options_.showSeconds <= 0) payReward();
 }
 
 void AdStandInAd::Closed() {

@@ -1,6 +1,7 @@
 #include "engine/services/RemoteConfigStandIn.h"
 
 #include <chrono>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -45,7 +46,8 @@ bool RemoteConfigStandIn::ParseDocument(const std::string& text,
             try {
                 size_t used = 0;
                 v.doubleValue = std::stod(v.stringValue, &used);
-                if (used != v.stringValue.size()) v.doubleValue = 0;
+                // "nan" and "inf" parse too; a remote text must not hand the game a non-finite number.
+                if (used != v.stringValue.size() || !std::isfinite(v.doubleValue)) v.doubleValue = 0;
             } catch (const std::exception&) {
                 v.doubleValue = 0;
             }

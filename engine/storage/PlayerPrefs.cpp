@@ -1,5 +1,6 @@
 #include "engine/storage/PlayerPrefs.h"
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -34,6 +35,16 @@ std::string FilePath() {
     return Application::persistentDataPath() + "/" + kFileName;
 }
 
+// An unreadable file may still hold what the player set: it is kept beside the folder's other damaged
+// files rather than overwritten by the next change.
+void KeepAside(const std::string& path, const std::string& why) {
+    std::error_code ec;
+    std::filesystem::rename(path, path + ".bad", ec);
+    Log::Warning(std::string("PlayerPrefs: ") + kFileName + " " + why + "; starting with no preferences" +
+                 (ec ? " (it could not be kept aside: " + ec.message() + ")"
+                     : ", the file is kept as " + std::string(kFileName) + ".bad"));
+}
+
 void LoadFrom(PrefsState& s, const std::string& path) {
     s.values.clear();
     s.loadedFrom = path;
@@ -43,13 +54,13 @@ void LoadFrom(PrefsState& s, const std::string& path) {
     try {
         doc = nlohmann::json::parse(in);
     } catch (const std::exception&) {
-        Log::Warning(std::string("PlayerPrefs: ") + kFileName +
-                     " is not valid JSON; starting with no preferences");
+        in.close();
+        KeepAside(path, "is not valid JSON");
         return;
     }
     if (!doc.is_object()) {
-        Log::Warning(std::string("PlayerPrefs: ") + kFileName +
-                     " holds no object; starting with no preferences");
+        in.close();
+        KeepAside(path, "holds no object");
         return;
     }
     int skipped = 0;

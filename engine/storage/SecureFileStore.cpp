@@ -206,8 +206,13 @@ bool WillExistLocked(StoreState& s, const std::string& path) {
 bool SecureFileStore::IsValidName(std::string_view name) {
     if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
     if (name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
-    // The engine's own files share the folder: a store file by these names would destroy them.
-    return name != CipherKey::kFileName && name != "prefs.json" && name != "settings.json";
+    // Every whole-file write goes through "<name>.tmp": a store file by such a name would be overwritten,
+    // then renamed away, by the write of another.
+    if (name.ends_with(".tmp")) return false;
+    // The engine's own files share the folder: a store file by these names would destroy them, or be
+    // destroyed when a damaged key or preference file is kept aside.
+    return name != CipherKey::kFileName && name != std::string(CipherKey::kFileName) + ".bad" &&
+           name != "prefs.json" && name != "prefs.json.bad" && name != "settings.json";
 }
 
 bool SecureFileStore::Exists(std::string_view name) {

@@ -22,13 +22,14 @@ class SecureFileStore {
     // Moves the sealed file, as it is, to `asName` (replacing an older one): "gameData" -> "gameData.bad".
     static bool KeepAside(std::string_view name, std::string_view asName);
     static void Flush();  // returns once every queued operation is on disk
-    // Non-empty, no '/', '\\', "..", NUL; not "." nor a file the engine keeps in the data folder itself.
+    // Non-empty, no '/', '\\', "..", NUL; not "." nor a file the engine keeps in the data folder itself,
+    // and not ending in ".tmp" (the temporary files of writes).
     static bool IsValidName(std::string_view name);
     static void SetFailWritesForTests(bool fail);
     static void SetCrashBeforeRenameForTests(bool crash);  // the temp file is written, never renamed
     // Queued operations wait until the hold ends (or Flush or Reset), so a test can see them pending.
     static void SetHoldWorkerForTests(bool hold);
-    static void Reset();                                   // Flush, then forget the key and every flag
+    static void Reset();  // Flush, then forget the key and every flag
 };
 
 }  // namespace engine

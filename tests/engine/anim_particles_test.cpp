@@ -1,6 +1,8 @@
 // Particle systems: emission counts, motion and fading, run end, stop, and repeatable randomness.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <limits>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
@@ -45,6 +47,16 @@ TEST_F(ParticleTest, BurstThenRateForTheRun) {
     p->Play();
     Frames(60);
     EXPECT_EQ(p->particles().size(), 20u);
+}
+
+TEST_F(ParticleTest, AHugeBurstIsCutToTheCapWithoutStallingPlay) {
+    auto* p = Make("Flood");
+    p->burst = std::numeric_limits<int>::max();
+    p->maxParticles = 50;
+    const auto start = std::chrono::steady_clock::now();
+    p->Play();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(p->particles().size(), 50u);
 }
 
 TEST_F(ParticleTest, ParticlesFlyFromTheObjectAndFadeOverTheirLife) {

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "content_fixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -120,6 +122,22 @@ TEST_F(CameraTest, MainIsFirstEnabledMarkedCameraElseHighestDepth) {
     EXPECT_EQ(Camera::main(), a);
     a->enabled(false);
     EXPECT_EQ(Camera::main(), b);
+}
+
+class CameraContentTest : public ContentFixture {};
+
+TEST_F(CameraContentTest, ASizeOfZeroOrBelowInContentIsReportedAndTheDefaultUsed) {
+    for (const char* size : {"0", "-3"}) {
+        engine::Log::Clear();
+        auto scene =
+            LoadOk(std::string(R"([{"name": "Cam", "components": [{"type": "Camera", "orthographicSize": )") +
+                   size + "}]}]");
+        ASSERT_TRUE(scene);
+        Camera* cam = scene->roots().front()->GetComponent<Camera>();
+        EXPECT_FLOAT_EQ(cam->orthographicSize, 5) << size;
+        EXPECT_TRUE(engine::Log::Contains("Cam has orthographicSize")) << size;
+        EXPECT_NE(cam->ScreenToWorldPoint({0, 0, 0}).x, cam->ScreenToWorldPoint({100, 0, 0}).x) << size;
+    }
 }
 
 }  // namespace

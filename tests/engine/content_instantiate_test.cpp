@@ -122,6 +122,27 @@ TEST_F(Instantiating, CopiesTheSubtreeAndPointsInsideReferencesAtTheCopies) {
     EXPECT_EQ(knobPart->back.get(), door);
 }
 
+TEST_F(Instantiating, AnAssetMadeAtRunTimeIsSharedByTheCopyLikeOneFromTheFiles) {
+    struct Case {
+        const char* what;
+        const char* id;
+    };
+    const Case cases[] = {
+        {"an asset without an id", ""},
+        {"an id no asset file holds", "downloaded-icon"},
+    };
+    for (const Case& c : cases) {
+        CopyTestItem made;
+        made.id(c.id);
+        probe->item = &made;
+        Log::Clear();
+        GameObject* copy = Instantiate(door);
+        ASSERT_TRUE(copy) << c.what << ": " << (Log::Lines().empty() ? "" : Log::Lines().back());
+        EXPECT_EQ(copy->GetComponent<CopyProbe>()->item, &made) << c.what;
+        copy->GetComponent<CopyProbe>()->item = probe->item = nullptr;
+    }
+}
+
 TEST_F(Instantiating, TheCopyWakesOnItsFirstActivation) {
     struct Case {
         const char* what;

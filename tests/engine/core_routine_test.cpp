@@ -346,6 +346,35 @@ TEST_F(RoutineStopping, HostInactiveRefusesToStartWithALogLine) {
     EXPECT_TRUE(engine::Log::Contains("routine not started: its host 'host' is inactive"));
 }
 
+struct ConditionStopCase {
+    const char* name;
+    std::function<void(Routines&)> sideEffect;
+};
+
+class RoutineConditionStops : public Routines, public ::testing::WithParamInterface<ConditionStopCase> {};
+
+// The condition is asked from the scheduler's own loop; a routine it ends there must not be resumed.
+TEST_P(RoutineConditionStops, EndTheRoutineEvenWhenTheConditionThenHolds) {
+    runner->StartRoutine(runner->Until([this] {
+        GetParam().sideEffect(*this);
+        return true;
+    }));
+    Step(3);
+    EXPECT_EQ(coretest::Joined(trace), "begin@0");
+    EXPECT_EQ(engine::RoutineScheduler::Count(), 0u);
+}
+
+const ConditionStopCase kConditionStops[] = {
+    {"DeactivatingTheHost", [](Routines& t) { t.host->SetActive(false); }},
+    {"StoppingAllRoutinesOfTheHost", [](Routines& t) { t.runner->StopAllRoutines(); }},
+    {"DestroyingTheHostAtOnce", [](Routines& t) { engine::DestroyImmediate(t.host); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoutineConditionStops, ::testing::ValuesIn(kConditionStops),
+                         [](const ::testing::TestParamInfo<ConditionStopCase>& info) {
+                             return info.param.name;
+                         });
+
 TEST_F(RoutineStopping, ExceptionStopsTheRoutineWithoutResumingItsParent) {
     auto h = runner->StartRoutine(runner->AwaitsThrower());
     Step(3);

@@ -43,4 +43,20 @@ TEST_F(BackKey, AHeldKeyIsOnePressAndAReleaseWithoutAPressIsNothing) {
     EXPECT_TRUE(Input::backKeyUp());
 }
 
+TEST_F(BackKey, TwoPressesQueuedBetweenTwoStepsAreBothSeenInOrder) {
+    InputDriver::PressBack();
+    InputDriver::PressBack();
+    Step();
+    EXPECT_TRUE(Input::backKeyDown());
+    EXPECT_FALSE(Input::backKeyUp());
+    Step();  // the first press comes up and the second goes down
+    EXPECT_TRUE(Input::backKeyUp());
+    EXPECT_TRUE(Input::backKeyDown());
+    Step();
+    EXPECT_FALSE(Input::backKeyDown());
+    EXPECT_TRUE(Input::backKeyUp());
+    Step();
+    EXPECT_FALSE(Input::backKeyUp());
+}
+
 }  // namespace

@@ -163,6 +163,18 @@ TEST_F(PlayRunnerTest, RegisteredCommandsRunWithTheirArgumentsAndOutliveReset) {
     EXPECT_FALSE(PlayRunner::HasCommand("expect-gold"));
 }
 
+TEST_F(PlayRunnerTest, ACommandUnregisteredDuringTheRunFailsItsLineInsteadOfCrashing) {
+    PlayRunner::RegisterCommand("probe", 0, 0, "probe",
+                                [](PlayRunner&, const engine::PlayCommand&, std::string&) { return true; });
+    PlayRunner::RegisterCommand("drop-probe", 0, 0, "drop-probe",
+                                [](PlayRunner&, const engine::PlayCommand&, std::string&) {
+                                    PlayRunner::UnregisterCommand("probe");
+                                    return true;
+                                });
+    EXPECT_EQ(Run("probe\ndrop-probe\nprobe"), "t.play:3: unknown command 'probe'");
+    PlayRunner::UnregisterCommand("drop-probe");
+}
+
 TEST_F(PlayRunnerTest, HandlerThatThrowsFailsItsLine) {
     PlayRunner::RegisterCommand("boom", [](PlayRunner&, const engine::PlayCommand&, std::string&) -> bool {
         throw std::runtime_error("bad state");

@@ -52,6 +52,22 @@ class AdStandInTest : public ::testing::Test {
         };
     }
 
+    // A rewarded ad loaded with `o` and shown; its notices and its reward are written to `notices`.
+    struct ShownAd {
+        std::shared_ptr<AdClientStandIn> client;
+        Loaded got;
+    };
+    static ShownAd ShowRewarded(const AdStandInOptions& o, std::vector<std::string>& notices) {
+        ShownAd shown{std::make_shared<AdClientStandIn>(o), {}};
+        shown.client->Load(AdFormat::Rewarded, "unit", {}, Into(shown.got));
+        Wait(0.5);
+        if (!shown.got.ad) return shown;
+        shown.got.ad->OnAdFullScreenContentOpened = [&notices] { notices.push_back("opened"); };
+        shown.got.ad->OnAdFullScreenContentClosed = [&notices] { notices.push_back("closed"); };
+        shown.got.ad->Show([&notices] { notices.push_back("reward"); });
+        return shown;
+    }
+
     static AdStandInOptions Quick() {
         AdStandInOptions o;
         o.latency = 0.5;
@@ -108,16 +124,10 @@ TEST_F(AdStandInTest, FillSpreadsFilledLoadsEvenlyAndErrorsComeFromTheSettings) 
 }
 
 TEST_F(AdStandInTest, ARewardedAdWatchedToItsEndPaysBeforeItCloses) {
-    auto client = std::make_shared<AdClientStandIn>(Quick());
-    Loaded got;
-    client->Load(AdFormat::Rewarded, "unit", {}, Into(got));
-    Wait(0.5);
-    ASSERT_TRUE(got.ad);
     std::vector<std::string> notices;
-    got.ad->OnAdFullScreenContentOpened = [&] { notices.push_back("opened"); };
-    got.ad->OnAdFullScreenContentClosed = [&] { notices.push_back("closed"); };
-    got.ad->Show([&] { notices.push_back("reward"); });
-    EXPECT_FALSE(got.ad->CanShowAd());  // shown ads are never shown again
+    ShownAd shown = ShowRewarded(Quick(), notices);
+    ASSERT_TRUE(shown.got.ad);
+    EXPECT_FALSE(shown.got.ad->CanShowAd());  // shown ads are never shown again
     ASSERT_TRUE(Overlay());
     Step(2);
     EXPECT_EQ(notices, std::vector<std::string>{"opened"});
@@ -127,6 +137,20 @@ TEST_F(AdStandInTest, ARewardedAdWatchedToItsEndPaysBeforeItCloses) {
     Step(2);
     EXPECT_EQ(notices, (std::vector<std::string>{"opened", "reward", "closed"}));
     EXPECT_FALSE(Overlay());
+}
+
+TEST_F(AdStandInTest, ARewardedAdThatRunsNoTimePaysAtOnceAfterItOpens) {
+    AdStandInOptions o = Quick();
+    o.showSeconds = 0;
+    std::vector<std::string> notices;
+    ShownAd shown = ShowRewarded(o, notices);
+    ASSERT_TRUE(shown.got.ad);
+    Step(2);
+    EXPECT_EQ(notices, (std::vector<std::string>{"opened", "reward"}));
+    ASSERT_TRUE(Overlay());
+    EXPECT_TRUE(Overlay()->Click("Close"));
+    Step(2);
+    EXPECT_EQ(notices, (std::vector<std::string>{"opened", "reward", "closed"}));
 }
 
 TEST_F(AdStandInTest, ARewardedAdClosedEarlyPaysNothing) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -134,6 +135,22 @@ TEST_F(RemoteConfigStandInTest, NestedValuesAreSkippedAndAnOversizedDocumentIsRe
 
     WriteDocument("{\"pad\": \"" + std::string(engine::RemoteConfigStandIn::kMaxDocumentBytes, 'x') + "\"}");
     EXPECT_EQ(Fetch(client, 0.0), RemoteFetchStatus::Failure);
+}
+
+TEST(RemoteConfigDocumentTest, ATextValueReadsAsANumberOnlyWhenItIsWhollyAFiniteNumber) {
+    const struct {
+        const char* text;
+        double number;
+    } cases[] = {{"12.5", 12.5}, {"-3", -3},       {"7 apples", 0}, {"nan", 0},
+                 {"inf", 0},     {"-infinity", 0}, {"1e999", 0},    {"", 0}};
+    for (const auto& c : cases) {
+        std::map<std::string, engine::RemoteConfigValue> values;
+        std::string error;
+        const std::string doc = std::string(R"({"v": ")") + c.text + R"("})";
+        ASSERT_TRUE(engine::RemoteConfigStandIn::ParseDocument(doc, values, error)) << error;
+        EXPECT_EQ(values["v"].DoubleValue(), c.number) << c.text;
+        EXPECT_EQ(values["v"].StringValue(), c.text);
+    }
 }
 
 TEST_F(RemoteConfigStandInTest, AUrlSourceIsFetchedOverHttp) {

@@ -91,16 +91,18 @@ TEST_F(PrefsTest, EachDataFolderHasItsOwnPreferences) {
 TEST_F(PrefsTest, DamagedFileGivesOneWarningAndKeepsTheUsableIntegers) {
     struct Case {
         const char* text;
-        int expectA;  // -1: not there
+        int expectA;     // -1: not there
+        bool keptAside;  // unreadable as a whole: kept as prefs.json.bad, untouched by the next change
     };
     const Case cases[] = {
-        {"{not json", -1},
-        {"[1, 2]", -1},
-        {R"({"a": 3, "b": "text", "c": 1.5, "d": 99999999999, "e": null})", 3},
-        {R"({"a": -2147483648, "big": 18446744073709551615})", INT_MIN},
+        {"{not json", -1, true},
+        {"[1, 2]", -1, true},
+        {R"({"a": 3, "b": "text", "c": 1.5, "d": 99999999999, "e": null})", 3, false},
+        {R"({"a": -2147483648, "big": 18446744073709551615})", INT_MIN, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
+        fs::remove(FilePath() + ".bad");
         WriteFile(c.text);
         PlayerPrefs::Reset();
         engine::Log::Clear();
@@ -110,10 +112,17 @@ TEST_F(PrefsTest, DamagedFileGivesOneWarningAndKeepsTheUsableIntegers) {
         for (const auto& l : engine::Log::Lines()) warnings += l.find("prefs.json") != std::string::npos;
         EXPECT_EQ(warnings, 1);
 
-        PlayerPrefs::SetInt("z", 9);  // the next change replaces the damaged file with a sound one
+        PlayerPrefs::SetInt("z", 9);  // the next change writes a sound file
         PlayerPrefs::Reset();
         EXPECT_EQ(PlayerPrefs::GetInt("z"), 9);
         EXPECT_EQ(PlayerPrefs::GetInt("a", -1), c.expectA);
+        ASSERT_EQ(fs::exists(FilePath() + ".bad"), c.keptAside);
+        if (c.keptAside) {
+            std::ifstream in(FilePath() + ".bad");
+            std::stringstream kept;
+            kept << in.rdbuf();
+            EXPECT_EQ(kept.str(), c.text);
+        }
     }
 }
 

@@ -134,9 +134,10 @@ TEST_F(StoreTest, AFileSealedWithAnotherKeyReadsAsNothing) {
 
 TEST_F(StoreTest, RefusedNamesTouchNothingAndLogOneLineEach) {
     const std::string refused[] = {
-        "",           "a/b",         "/etc/passwd",   "a\\b",
-        "..",         "../gameData", "a..b",          ".",
-        "cipher.key", "prefs.json",  "settings.json", std::string("game\0Data", 9)};
+        "", "a/b", "/etc/passwd", "a\\b", "..", "../gameData", "a..b", ".", "cipher.key", "prefs.json",
+        "settings.json", std::string("game\0Data", 9),
+        // The temporary file of a write to "gameData", and where damaged key and preference files are kept.
+        "gameData.tmp", "cipher.key.bad", "prefs.json.bad"};
     for (const auto& name : refused) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(SecureFileStore::IsValidName(name));

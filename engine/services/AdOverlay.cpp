@@ -32,8 +32,8 @@ Text* Label(GameObject* g, const std::string& text, float fontSize, Color color)
 }
 }  // namespace
 
-AdOverlay* AdOverlay::Open(Spec spec) {
-    GameObject* root = SceneManager::CreateGameObject(spec.name);
+AdOverlay* AdOverlay::Open(Layout layout) {
+    GameObject* root = SceneManager::CreateGameObject(layout.name);
     root->SetActive(false);  // built whole before anything of it wakes
     auto* canvas = root->AddComponent<Canvas>();
     canvas->renderMode = RenderMode::ScreenSpaceOverlay;
@@ -48,15 +48,15 @@ AdOverlay* AdOverlay::Open(Spec spec) {
     auto* cover = root->AddComponent<Image>();
     cover->color = Color{0.03f, 0.03f, 0.05f, 0.96f};  // a raycast target: taps stop here
 
-    Label(Child(root, "Title", {0, 150}, {1000, 80}), spec.title, 44, Color{0.95f, 0.72f, 0.29f, 1});
+    Label(Child(root, "Title", {0, 150}, {1000, 80}), layout.title, 44, Color{0.95f, 0.72f, 0.29f, 1});
     Text* line =
-        Label(Child(root, "Line", {0, 40}, {1000, 120}), spec.line, 30, Color{0.96f, 0.92f, 0.85f, 1});
+        Label(Child(root, "Line", {0, 40}, {1000, 120}), layout.line, 30, Color{0.96f, 0.92f, 0.85f, 1});
 
     const float width = 300, gap = 40;
     const float total =
-        spec.choices.size() * width + (spec.choices.empty() ? 0 : (spec.choices.size() - 1) * gap);
+        layout.choices.size() * width + (layout.choices.empty() ? 0 : (layout.choices.size() - 1) * gap);
     float x = -total / 2 + width / 2;
-    for (const Choice& c : spec.choices) {
+    for (const Choice& c : layout.choices) {
         GameObject* b = Child(root, c.name, {x, -140}, {width, 80});
         auto* image = b->AddComponent<Image>();
         image->color = Color{0.95f, 0.72f, 0.29f, 1};
@@ -67,15 +67,15 @@ AdOverlay* AdOverlay::Open(Spec spec) {
     }
 
     auto* self = root->AddComponent<AdOverlay>();
-    self->spec_ = std::move(spec);
-    self->left_ = self->spec_.seconds;
-    self->elapsed_ = self->spec_.seconds <= 0;
+    self->layout_ = std::move(layout);
+    self->left_ = self->layout_.seconds;
+    self->elapsed_ = self->layout_.seconds <= 0;
     self->line_ = line;
-    // Buttons are wired after the spec moved into the component, so each click reads the live choice.
-    for (size_t i = 0; i < self->spec_.choices.size(); ++i) {
+    // Buttons are wired after the layout has moved into the component, so each click reads the live choice.
+    for (size_t i = 0; i < self->layout_.choices.size(); ++i) {
         GameObject* b = root->transform().GetChild(static_cast<int>(2 + i))->gameObject();
         Ref<AdOverlay> ref = self;
-        std::string name = self->spec_.choices[i].name;
+        std::string name = self->layout_.choices[i].name;
         b->GetComponent<Button>()->onClick.Subscribe(self, nullptr, [ref, name] {
             if (AdOverlay* o = ref.get()) o->Click(name);
         });
@@ -88,7 +88,7 @@ AdOverlay* AdOverlay::Open(Spec spec) {
 
 bool AdOverlay::Click(const std::string& choiceName) {
     if (closing_) return false;
-    for (const Choice& c : spec_.choices)
+    for (const Choice& c : layout_.choices)
         if (c.name == choiceName) {
             std::function<void()> fn = c.onClick;
             Close();  // every choice ends the overlay, also when nobody is left to hear the click
@@ -107,12 +107,12 @@ void AdOverlay::Close() {
 void AdOverlay::ShowLine() {
     Text* t = line_.get();
     if (!t) return;
-    if (spec_.seconds <= 0)
-        t->text = spec_.line;
+    if (layout_.seconds <= 0)
+        t->text = layout_.line;
     else if (elapsed_)
-        t->text = spec_.elapsedLine.empty() ? spec_.line : spec_.elapsedLine;
+        t->text = layout_.elapsedLine.empty() ? layout_.line : layout_.elapsedLine;
     else
-        t->text = spec_.line + " " + std::to_string(static_cast<int>(std::ceil(left_)));
+        t->text = layout_.line + " " + std::to_string(static_cast<int>(std::ceil(left_)));
 }
 
 void AdOverlay::Update() {
@@ -121,8 +121,8 @@ void AdOverlay::Update() {
     if (left_ <= 0) {
         left_ = 0;
         elapsed_ = true;
-        if (spec_.onElapsed) {
-            std::function<void()> fn = spec_.onElapsed;
+        if (layout_.onElapsed) {
+            std::function<void()> fn = layout_.onElapsed;
             fn();
         }
     }

@@ -22,7 +22,7 @@ class AdOverlay : public Component {
         std::string caption;  // its label
         std::function<void()> onClick;
     };
-    struct Spec {
+    struct Layout {
         std::string name = "AdOverlay";  // the root object's name
         std::string title;
         std::string line;         // shown under the title; with a countdown, before the seconds left
@@ -35,7 +35,7 @@ class AdOverlay : public Component {
     static constexpr int kSortingOrder = 30000;  // above the popup canvas
 
     // Builds and shows one; the root is returned so the caller can close it.
-    static AdOverlay* Open(Spec spec);
+    static AdOverlay* Open(Layout layout);
     // Destroys the overlay (at the end of the frame); safe on an overlay already closing.
     void Close();
     bool elapsed() const { return elapsed_; }
@@ -51,7 +51,7 @@ class AdOverlay : public Component {
   private:
     void ShowLine();
 
-    Spec spec_;
+    Layout layout_;
     float left_ = 0;
     bool elapsed_ = false;
     bool closing_ = false;

@@ -34,12 +34,12 @@ void AdStandInAd::Show(std::function<void()> onUserEarnedReward) {
     reward_ = format_ == AdFormat::Rewarded ? std::move(onUserEarnedReward) : nullptr;
     const bool rewarded = format_ == AdFormat::Rewarded;
     std::weak_ptr<AdStandInAd> weak = weak_from_this();
-    AdOverlay::Spec spec;
-    spec.name = kOverlayName;
-    spec.title = rewarded ? "Rewarded video" : "Advertisement";
-    spec.line = rewarded ? "Watch to the end for your reward:" : "The ad ends in";
-    spec.elapsedLine = rewarded ? "Reward earned. Close the ad." : "Close the ad.";
-    spec.seconds = options_.showSeconds;
+    AdOverlay::Layout layout;
+    layout.name = kOverlayName;
+    layout.title = rewarded ? "Rewarded video" : "Advertisement";
+    layout.line = rewarded ? "Watch to the end for your reward:" : "The ad ends in";
+    layout.elapsedLine = rewarded ? "Reward earned. Close the ad." : "Close the ad.";
+    layout.seconds = options_.showSeconds;
     auto payReward = [weak] {
         auto self = weak.lock();
         if (!self || self->destroyed_ || !self->reward_) return;
@@ -47,11 +47,11 @@ void AdStandInAd::Show(std::function<void()> onUserEarnedReward) {
         self->reward_ = nullptr;
         self->Notice([reward](AdStandInAd&) { reward(); });
     };
-    spec.onElapsed = payReward;
-    spec.choices.push_back({"Close", "Close", [weak] {
-                                if (auto self = weak.lock()) self->Closed();
-                            }});
-    overlay_ = AdOverlay::Open(std::move(spec));
+    layout.onElapsed = payReward;
+    layout.choices.push_back({"Close", "Close", [weak] {
+                                  if (auto self = weak.lock()) self->Closed();
+                              }});
+    overlay_ = AdOverlay::Open(std::move(layout));
     Log::Info("Ad stand-in: showing " + ResponseInfo());
     Notice([](AdStandInAd& ad) {
         if (ad.OnAdFullScreenContentOpened) ad.OnAdFullScreenContentOpened();

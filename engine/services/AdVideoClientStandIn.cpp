@@ -76,19 +76,19 @@ void AdVideoClientStandIn::Show(const std::string& placement, AdVideoShowListene
     }
     loaded_.erase(placement);  // a loaded video shows once
     std::weak_ptr<AdVideoClientStandIn> weak = weak_from_this();
-    AdOverlay::Spec spec;
-    spec.name = kOverlayName;
-    spec.title = "Video ad";
-    spec.line = "The video ends in";
-    spec.elapsedLine = "Video complete. Close the ad.";
-    spec.seconds = options_.showSeconds;
-    spec.choices.push_back({"Close", "Close", [weak, placement, listener] {
-                                if (auto self = weak.lock()) {
-                                    AdOverlay* o = self->overlay_.get();
-                                    self->Closed(placement, listener, !o || o->elapsed());
-                                }
-                            }});
-    overlay_ = AdOverlay::Open(std::move(spec));
+    AdOverlay::Layout layout;
+    layout.name = kOverlayName;
+    layout.title = "Video ad";
+    layout.line = "The video ends in";
+    layout.elapsedLine = "Video complete. Close the ad.";
+    layout.seconds = options_.showSeconds;
+    layout.choices.push_back({"Close", "Close", [weak, placement, listener] {
+                                  if (auto self = weak.lock()) {
+                                      AdOverlay* o = self->overlay_.get();
+                                      self->Closed(placement, listener, !o || o->elapsed());
+                                  }
+                              }});
+    overlay_ = AdOverlay::Open(std::move(layout));
     Log::Info("Video ad stand-in: showing placement " + placement);
     AdSchedule::After(0, [placement, listener] {
         if (listener.OnAdShowStart) listener.OnAdShowStart(placement);

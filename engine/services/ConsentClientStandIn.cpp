@@ -33,15 +33,15 @@ class StandInForm : public ConsentForm {
                 if (onDismissed) onDismissed(std::nullopt);
             });
         };
-        AdOverlay::Spec spec;
-        spec.name = ConsentClientStandIn::kFormName;
-        spec.title = "Your privacy";
-        spec.line = "This game shows ads. May our ad partners use your data to choose the ads you see?";
-        spec.choices.push_back(
+        AdOverlay::Layout layout;
+        layout.name = ConsentClientStandIn::kFormName;
+        layout.title = "Your privacy";
+        layout.line = "This game shows ads. May our ad partners use your data to choose the ads you see?";
+        layout.choices.push_back(
             {"Consent", "Allow", [answer] { answer(ConsentClientStandIn::Choice::Personalised); }});
-        spec.choices.push_back({"DoNotConsent", "Do not allow",
-                                [answer] { answer(ConsentClientStandIn::Choice::NonPersonalised); }});
-        AdOverlay::Open(std::move(spec));
+        layout.choices.push_back({"DoNotConsent", "Do not allow",
+                                  [answer] { answer(ConsentClientStandIn::Choice::NonPersonalised); }});
+        AdOverlay::Open(std::move(layout));
     }
 
   private:

@@ -19,8 +19,6 @@ using engine::InputActionAsset;
 using engine::InputActionContext;
 using engine::InputDriver;
 
-const std::string kGameSet = std::string(ESCAPE_SOURCE_DIR) + "/content/input/PlayerTouch.inputactions.json";
-
 // A one-map set with a Click button and a TouchPosition value bound to the given paths.
 std::string SetWith(const std::vector<std::string>& clickPaths,
                     const std::vector<std::string>& positionPaths) {
@@ -115,24 +113,6 @@ const BindingCase kBindings[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Bindings, ActionTap, ::testing::ValuesIn(kBindings),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(InputActions, GameSetHasTheTwoActionsAndFourBindings) {
-    std::string error;
-    asset = InputActionAsset::LoadFromFile(kGameSet, error);
-    ASSERT_TRUE(asset) << error;
-    EXPECT_EQ(asset->name(), "InputPlayer");
-    EXPECT_EQ(asset->version(), 1);
-    ASSERT_EQ(asset->actionMaps().size(), 1u);
-    InputAction* click = asset->FindAction("PlayerTouch/Click");
-    InputAction* position = asset->FindAction("TouchPosition");
-    ASSERT_TRUE(click && position);
-    EXPECT_EQ(click->type(), engine::InputActionType::Button);
-    EXPECT_EQ(position->type(), engine::InputActionType::Value);
-    EXPECT_EQ(position->expectedControlType, "Vector2");
-    ASSERT_EQ(click->bindings.size(), 2u);
-    EXPECT_EQ(click->bindings[1].interactions, "Press");
-    EXPECT_EQ(position->bindings.size(), 2u);
-}
 
 TEST_F(InputActions, DragPerformsThePositionOnEveryChange) {
     Load(SetWith({"<Mouse>/leftButton"}, {"<Mouse>/position"}));

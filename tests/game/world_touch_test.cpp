@@ -1,10 +1,14 @@
 // Touch input: the swipe detector's clicks and swipes, the collider picker, the over-UI test and the
 // action-set road to clickable objects.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/input/InputActionAsset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -168,6 +172,30 @@ TEST(InputPlayerSet, HoldsTheTouchMapWithItsTwoActionsAndFourBindings) {
     EXPECT_EQ(controls.PlayerTouch().TouchPosition()->bindings.size(), 2u);
     EXPECT_EQ(controls.PlayerTouch().TouchPosition()->expectedControlType, "Vector2");
     EXPECT_EQ(controls.FindAction("PlayerTouch/Click"), controls.PlayerTouch().Click());
+}
+
+// The description the set carries, as a file read by the engine's loader.
+TEST(InputPlayerSet, ItsDescriptionReadsAsTheTwoActionsAndFourBindings) {
+    char tmpl[] = "/tmp/input_set_XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    const std::string file = dir + "/PlayerTouch.inputactions.json";
+    std::ofstream(file) << game::InputPlayer::Json();
+    std::string error;
+    auto asset = engine::InputActionAsset::LoadFromFile(file, error);
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(asset) << error;
+    EXPECT_EQ(asset->name(), "InputPlayer");
+    EXPECT_EQ(asset->version(), 1);
+    ASSERT_EQ(asset->actionMaps().size(), 1u);
+    engine::InputAction* click = asset->FindAction("PlayerTouch/Click");
+    engine::InputAction* position = asset->FindAction("TouchPosition");
+    ASSERT_TRUE(click && position);
+    EXPECT_EQ(click->type(), engine::InputActionType::Button);
+    EXPECT_EQ(position->type(), engine::InputActionType::Value);
+    EXPECT_EQ(position->expectedControlType, "Vector2");
+    ASSERT_EQ(click->bindings.size(), 2u);
+    EXPECT_EQ(click->bindings[1].interactions, "Press");
+    EXPECT_EQ(position->bindings.size(), 2u);
 }
 
 // A clickable 1 x 1 box at world (2, 1) under a manager that reads through the camera at the origin.

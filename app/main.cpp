@@ -1,6 +1,7 @@
 // The `escape` program: reads the command line and settings, mounts the content, opens the launch scene
 // and runs the game (or a play script) until it is done.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
+#include "engine/play/ContentFolder.h"
 #include "engine/play/DataFolder.h"
 #include "engine/play/LaunchOptions.h"
 #include "engine/play/PlayRunner.h"
@@ -60,6 +62,12 @@ bool ApplySettingsFile(const std::string& path, std::string& error) {
     return true;
 }
 
+std::string BundledFont(const std::string& contentDir) {
+    std::error_code ec;
+    auto path = std::filesystem::path(contentDir) / "../fonts/DejaVuSans.ttf";
+    return std::filesystem::is_regular_file(path, ec) ? path.lexically_normal().string() : std::string();
+}
+
 // The last log line since `mark`, to say why something failed when the log is not echoed.
 std::string LastLogLine(uint64_t mark) {
     auto lines = engine::Log::LinesSince(mark);
@@ -97,8 +105,24 @@ int main(int argc, char** argv) {
     if (!DataFolder::Prepare(dataDir, opt.freshData, error)) return Fail(error);
     Application::persistentDataPath(dataDir);
 
-    Settings::Load(Application::contentPath(), dataDir);
+    // The flag names the content; else the setting "contentDir" (from the data folder's settings or
+    // --settings); else the folder found beside the program.
+    std::string locateError;
+    std::string content = opt.contentDir.empty()
+                              ? ContentFolder::Locate(ContentFolder::ExecutablePath(argv[0]), locateError)
+                              : opt.contentDir;
+    Settings::Load(content, dataDir);
     if (!opt.settingsFile.empty() && !ApplySettingsFile(opt.settingsFile, error)) return Fail(error);
+    if (const std::string chosen = Settings::GetString("contentDir", "");
+        opt.contentDir.empty() && !chosen.empty() && chosen != content) {
+        content = chosen;
+        Settings::Load(content, dataDir);  // the overrides read so far are kept
+    }
+    if (!ContentFolder::Holds(content))
+        return Fail(content.empty()
+                        ? locateError
+                        : "the content folder '" + content + "' holds no settings.json and scenes/");
+    Application::contentPath(content);
     if (!opt.store.empty()) Settings::Override("store", opt.store);
     if (opt.width > 0) {
         Settings::Override("window.width", opt.width);
@@ -111,6 +135,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<SdlBackend> window;
     if (!opt.headless) {
         SdlBackend::Options wo;
+        // An installed game carries its font beside the content; the setting "window.font" still wins.
+        if (const auto font = BundledFont(content); !font.empty() && !Settings::Find("window.font"))
+            wo.fontPath = font;
         if (width > 0 && height > 0) {
             wo.width = width;
             wo.height = height;

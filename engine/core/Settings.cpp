@@ -75,7 +75,7 @@ void Settings::Load(const std::string& contentDir, const std::string& dataDir) {
     (void)g_registered;
     nlohmann::json merged = nlohmann::json::object();
     nlohmann::json file;
-    if (ReadFile(contentDir + "/settings.json", file)) Merge(merged, file);
+    if (!contentDir.empty() && ReadFile(contentDir + "/settings.json", file)) Merge(merged, file);
     if (ReadFile(dataDir + "/settings.json", file)) Merge(merged, file);
     Merge(merged, Overrides());
     Root() = std::move(merged);
@@ -86,7 +86,9 @@ void Settings::Override(std::string_view key, nlohmann::json value) {
     Set(Root(), key, std::move(value));
 }
 
-const nlohmann::json* Settings::Find(std::string_view key) { return Walk(Root(), key); }
+const nlohmann::json* Settings::Find(std::string_view key) {
+    return Walk(Root(), key);
+}
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) {
     auto* j = Find(key);

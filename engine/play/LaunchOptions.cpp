@@ -72,6 +72,8 @@ bool LaunchOptions::Parse(const std::vector<std::string>& args, LaunchOptions& o
             if (!value(out.dataDir)) return false;
         } else if (flag == "--settings") {
             if (!value(out.settingsFile)) return false;
+        } else if (flag == "--content") {
+            if (!value(out.contentDir)) return false;
         } else if (flag == "--store") {
             if (!value(out.store)) return false;
         } else if (flag == "--frames") {
@@ -122,6 +124,8 @@ const char* LaunchOptions::Usage() {
            "                     else ~/.local/share/hollow-manor, else ./data)\n"
            "  --fresh-data       empty the data folder first (only one this program made)\n"
            "  --settings FILE    extra settings, over content/settings.json and <data dir>/settings.json\n"
+           "  --content DIR      the game's content folder (default: the setting \"contentDir\", else\n"
+           "                     ../share/hollow-manor/content or ../../content beside the program)\n"
            "  --store NAME       the target store (setting \"store\")\n"
            "  --size WxH         screen size in pixels\n"
            "  --seed N           seed of the random generator\n"

@@ -15,6 +15,7 @@ class LaunchOptions {
     std::string dataDir;  // empty: DataFolder::DefaultPath()
     bool freshData = false;
     std::string settingsFile;
+    std::string contentDir;  // empty: the setting "contentDir", else found beside the program
     std::string store;
     std::optional<int> frames;
     int width = 0, height = 0;  // 0: from the settings

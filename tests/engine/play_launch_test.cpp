@@ -1,14 +1,16 @@
-// The escape command line and the data folder it prepares: flag values, clashes, and emptying only our own
-// folder.
+// The escape command line, the data folder it prepares and the content folder it finds: flag values,
+// clashes, emptying only our own folder, and content found beside the program.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/play/ContentFolder.h"
 #include "engine/play/DataFolder.h"
 #include "engine/play/LaunchOptions.h"
 
+using engine::ContentFolder;
 using engine::DataFolder;
 using engine::LaunchOptions;
 namespace fs = std::filesystem;
@@ -18,7 +20,7 @@ TEST(LaunchOptionsParse, ReadsEveryFlagInBothSpellings) {
     std::string error;
     ASSERT_TRUE(LaunchOptions::Parse(
         {"--headless", "--quiet", "--play", "a.play", "--data-dir=/tmp/d", "--fresh-data", "--settings",
-         "s.json", "--store=amazon", "--size", "800x600", "--seed=42"},
+         "s.json", "--store=amazon", "--size", "800x600", "--seed=42", "--content", "/opt/c"},
         o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -31,6 +33,7 @@ TEST(LaunchOptionsParse, ReadsEveryFlagInBothSpellings) {
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 600);
     EXPECT_EQ(o.seed, 42);
+    EXPECT_EQ(o.contentDir, "/opt/c");
     EXPECT_FALSE(o.frames.has_value());
 
     ASSERT_TRUE(LaunchOptions::Parse({"--frames", "0"}, o, error)) << error;
@@ -124,4 +127,60 @@ TEST(DataFolderDefault, FollowsXdgThenHome) {
     else
         setenv("XDG_DATA_HOME", xdg.c_str(), 1);
     if (!home.empty()) setenv("HOME", home.c_str(), 1);
+}
+
+class ContentFolderTest : public DataFolderTest {
+  protected:
+    // A folder that looks like content: settings and a scenes folder.
+    void MakeContent(const fs::path& dir) {
+        fs::create_directories(dir / "scenes");
+        Touch(dir / "settings.json");
+    }
+};
+
+TEST_F(ContentFolderTest, ProgramFindsTheContentOfItsOwnLayout) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> contentAt;  // relative to root
+        const char* exe;
+        const char* found;  // empty: none
+    };
+    const Case cases[] = {
+        {"installed",
+         {"prefix/share/hollow-manor/content"},
+         "prefix/bin/escape",
+         "prefix/share/hollow-manor/content"},
+        {"build tree of a checkout",
+         {"checkout/content"},
+         "checkout/build/default/escape",
+         "checkout/content"},
+        {"installed beats a checkout",
+         {"p/share/hollow-manor/content", "content"},
+         "p/bin/escape",
+         "p/share/hollow-manor/content"},
+        {"nothing beside the program", {}, "elsewhere/bin/escape", ""},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(root);
+        for (const auto& dir : c.contentAt) MakeContent(root / dir);
+        std::string error;
+        auto found = ContentFolder::Locate((root / c.exe).string(), error);
+        EXPECT_EQ(found, std::string(c.found).empty() ? "" : (root / c.found).string()) << c.name;
+        if (found.empty()) {
+            EXPECT_NE(error.find((root / "elsewhere/share/hollow-manor/content").string()), std::string::npos)
+                << c.name << ": " << error;
+            EXPECT_NE(error.find("--content DIR"), std::string::npos) << error;
+        }
+    }
+}
+
+TEST_F(ContentFolderTest, AFolderWithoutScenesOrSettingsIsNotContent) {
+    fs::create_directories(root / "only-settings");
+    Touch(root / "only-settings" / "settings.json");
+    fs::create_directories(root / "only-scenes" / "scenes");
+    EXPECT_FALSE(ContentFolder::Holds((root / "only-settings").string()));
+    EXPECT_FALSE(ContentFolder::Holds((root / "only-scenes").string()));
+    EXPECT_FALSE(ContentFolder::Holds((root / "missing").string()));
+    MakeContent(root / "real");
+    EXPECT_TRUE(ContentFolder::Holds((root / "real").string()));
 }

@@ -23,7 +23,9 @@ bool PlayTarget::ParsePoint(const std::string& x, const std::string& y, Vector2&
                 std::to_string(Screen::height()) + " screen";
         return false;
     }
-    screen = Vector2{static_cast<float>(px), static_cast<float>(py)};
+    // Scripts are written from screenshots, whose origin is the top-left corner; the engine's screen
+    // space has it at the bottom-left.
+    screen = Vector2{static_cast<float>(px), static_cast<float>(Screen::height() - py)};
     return true;
 }
 

@@ -62,6 +62,18 @@ TEST_F(PlayInputTest, TapObjectHitsTheColliderCentreWhereTheCameraShowsIt) {
     EXPECT_FLOAT_EQ(rec->downAt.y, 360 + 1 * 72);
 }
 
+TEST_F(PlayInputTest, ScriptPointsAreReadFromTheTopLeftAsAScreenshotShowsThem) {
+    // The door's centre is 432 pixels above the bottom edge, so 288 below the top one.
+    ASSERT_EQ(Run("tap 784 288"), "");
+    EXPECT_EQ(rec->clicks, 1);
+    EXPECT_FLOAT_EQ(rec->downAt.x, 784);
+    EXPECT_FLOAT_EQ(rec->downAt.y, 432);
+    ASSERT_EQ(Run("tap 784 432"), "");
+    EXPECT_EQ(rec->down, 1) << "the point mirrored about the middle misses the door";
+    ASSERT_EQ(Run("tap 0 0"), "");
+    EXPECT_FLOAT_EQ(engine::Input::mousePosition().y, 720) << "the top-left corner";
+}
+
 TEST_F(PlayInputTest, TapObjectFollowsACameraThatHasMoved) {
     SceneManager::Find("Cam")->transform().position({2, 1, 0});
     ASSERT_EQ(Run("tap-object Door"), "");
@@ -107,7 +119,7 @@ TEST_F(PlayInputTest, SwipeGoesDownMovesAndLifts) {
     ASSERT_EQ(Run("swipe 100 100 300 200"), "");
     EXPECT_EQ(frames, 12);
     EXPECT_FLOAT_EQ(engine::Input::mousePosition().x, 300);
-    EXPECT_FLOAT_EQ(engine::Input::mousePosition().y, 200);
+    EXPECT_FLOAT_EQ(engine::Input::mousePosition().y, 720 - 200);
     EXPECT_FALSE(engine::Input::GetMouseButton(0));
 }
 

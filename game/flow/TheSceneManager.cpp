@@ -10,6 +10,7 @@
 #include "game/ui/Loading.h"
 #include "game/ui/Popup.h"
 #include "game/ui/TheUIManager.h"
+#include "game/ui/UiState.h"
 
 namespace game {
 
@@ -118,6 +119,8 @@ engine::Routine TheSceneManager::IeLoadScene(SCENE scene) {
     co_await hidden;
     Log::Info("loading scene.. done!");
     isLoadingScene = false;
+    // Every hide during the load kept the world stopped; it may move now that the curtain is gone.
+    UiState::Refresh();
 }
 
 // The old scene is still there: the player gets it back, uncovered, and may ask again.

@@ -200,6 +200,9 @@ void TheUIManager::Update() {
 
 void TheUIManager::OnApplicationPause(bool paused) {
     if (!paused || GetInstance() != this) return;
+    // Under a falling curtain the pause screen would be swept away with its buttons dead; the new scene
+    // starts as usual instead.
+    if (UiState::IsLoadingScene()) return;
     if (!IsShowing()) ShowPopup(POP_UP::setting);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/StaticReset.h"
+#include "game/flow/TheSceneManager.h"
 #include "game/foundation/GameLoop.h"
 #include "game/ui/TheUIManager.h"
 
@@ -33,8 +34,14 @@ bool UiState::IsAnyShowing() {
     return std::any_of(snapshot.begin(), snapshot.end(), [](const Screen& s) { return s.isShowing(); });
 }
 
+bool UiState::IsLoadingScene() {
+    const TheSceneManager* loader = TheSceneManager::GetInstance();
+    return loader && loader->isLoadingScene;
+}
+
 void UiState::Refresh() {
-    GameLoop::SetState(IsAnyShowing() ? GameLoop::STATE::ShowingUI : GameLoop::STATE::Running);
+    const bool blocked = IsAnyShowing() || IsLoadingScene();
+    GameLoop::SetState(blocked ? GameLoop::STATE::ShowingUI : GameLoop::STATE::Running);
 }
 
 void UiState::AddScreen(const engine::Object* owner, std::function<bool()> isShowing) {

@@ -8,6 +8,7 @@
 #include "game/foundation/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/ui/TheUIManager.h"
+#include "game/ui/UiState.h"
 
 namespace game {
 
@@ -27,11 +28,11 @@ void MainCode_Gameplay::Awake() {
     MySingleton::Awake();
     if (TheDataManager* data = TheDataManager::GetInstance()) {
         if (const std::shared_ptr<GameData>& record = data->GAME_DATA()) {
-            if (record->iPlayingCountTime() == 0) {
-                if (TheUIManager* ui = TheUIManager::GetInstance())
-                    ui->ShowPopup(TheUIManager::POP_UP::tutorial, 2.0f);
-            }
-            record->iPlayingCountTime(record->iPlayingCountTime() + 1);
+            // The first play is counted when its tutorial shows, so leaving before then keeps it first.
+            if (record->iPlayingCountTime() == 0)
+                StartRoutine(IeShowTutorial());
+            else
+                record->iPlayingCountTime(record->iPlayingCountTime() + 1);
         }
     }
     thisGameplayUI.Create(this);
@@ -43,7 +44,24 @@ void MainCode_Gameplay::Start() {
     Invoke("Init", 0.5f);
     TheEventManager::TriggerGameEvents(TheEventManager::GAME_EVENTS::OnSceneStarted);
     TheEventManager::TriggerGameEvents(TheEventManager::GAME_EVENTS::OnGameplayStarted);
-    GameLoop::SetState(GameLoop::STATE::Running);
+    // Under the loader's curtain the world stays stopped; the loader hands the state back once it is gone.
+    if (!UiState::IsLoadingScene()) GameLoop::SetState(GameLoop::STATE::Running);
+}
+
+// Runs on this controller, not on the popup manager that outlives it: a chapter left within the delay
+// takes its tutorial along, and one being left when the delay ends does not show it over the curtain.
+engine::Routine MainCode_Gameplay::IeShowTutorial() {
+    engine::WaitForSecondsRealtime delay{kTutorialDelay};
+    co_await delay;
+    if (UiState::IsLoadingScene()) {
+        engine::WaitWhile arriving{[] { return UiState::IsLoadingScene(); }};
+        co_await arriving;
+    }
+    TheUIManager* ui = TheUIManager::GetInstance();
+    TheDataManager* data = TheDataManager::GetInstance();
+    if (!ui || !data || !data->GAME_DATA()) co_return;
+    ui->ShowPopup(TheUIManager::POP_UP::tutorial);
+    data->GAME_DATA()->iPlayingCountTime(data->GAME_DATA()->iPlayingCountTime() + 1);
 }
 
 void MainCode_Gameplay::Init() {

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Registry.h"
+#include "engine/core/Routine.h"
 #include "game/foundation/MySingleton.h"
 #include "game/world/CountTime.h"
 #include "game/world/GameplayUI.h"
@@ -31,6 +32,8 @@ class MainCode_Gameplay : public MySingleton<MainCode_Gameplay> {
 
     // Camera switch-ons over the whole run; a scene change does not reset it.
     static int iGlobalValueCamera;
+    // Real seconds from a first play's creation to its tutorial.
+    static constexpr float kTutorialDelay = 2.0f;
 
     void Awake() override;
     void Start() override;
@@ -41,6 +44,9 @@ class MainCode_Gameplay : public MySingleton<MainCode_Gameplay> {
 
     // 0.5 s after the start: the buttons are wired and the note board is cleared.
     void Init();
+
+  private:
+    engine::Routine IeShowTutorial();
 };
 
 }  // namespace game

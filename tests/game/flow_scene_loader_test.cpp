@@ -68,7 +68,7 @@ TEST_F(SceneLoaderTest, OneLoadCoversTheSwitchAndEndsIdleWithTheCurtainGone) {
     EXPECT_EQ(ActiveScene(), "Chapter1");
     EXPECT_EQ(TheSceneManager::GetInstance(), loader) << "the loader survives the switch it performs";
     EXPECT_TRUE(CurtainShown()) << "the curtain fades out over the new scene";
-    EXPECT_EQ(game::GameLoop::Current(), STATE::Running);
+    EXPECT_EQ(game::GameLoop::Current(), STATE::ShowingUI) << "the world stays stopped under the curtain";
 
     const int frames = FramesUntilIdle();
     EXPECT_GE(frames, 51) << "the normal fade-out";

@@ -143,13 +143,14 @@ class GameplayTest : public ui_test::UiTest {
     STATE stateAtCreation = STATE::Running;
 };
 
-TEST_F(GameplayTest, FirstPlayBringsTheTutorialTwoRealSecondsLater) {
+TEST_F(GameplayTest, FirstPlayBringsTheTutorialTwoRealSecondsLaterAndCountsItThen) {
     Open(0);
-    EXPECT_EQ(game::TheDataManager::GetInstance()->GAME_DATA()->iPlayingCountTime(), 1);
     Step(110);
     EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(game::TheDataManager::GetInstance()->GAME_DATA()->iPlayingCountTime(), 0);
     Step(15);
     EXPECT_EQ(Listed(), std::vector<POP_UP>{POP_UP::tutorial});
+    EXPECT_EQ(game::TheDataManager::GetInstance()->GAME_DATA()->iPlayingCountTime(), 1);
 }
 
 TEST_F(GameplayTest, LaterPlaysCountOnWithoutTheTutorial) {

@@ -1,11 +1,13 @@
 #include "engine/play/PlayTarget.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/play/PlayReach.h"
 #include "engine/play/PlayRunner.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -37,7 +39,13 @@ bool PlayTarget::Resolve(const std::vector<std::string>& args, size_t first, Vec
         return false;
     }
     GameObject* g = PlayRunner::FindObject(args[first], error);
-    return g && ScreenPointOf(*g, args[first], screen, error);
+    if (!g || !ScreenPointOf(*g, args[first], screen, error)) return false;
+    // A script proves what a finger on the drawn object reaches, not what the engine could be told.
+    std::string cover = PlayReach::CoverAt(*g, screen, PointerEvents::pressedObject());
+    if (cover.empty()) return true;
+    error = "'" + args[first] + "' at (" + std::to_string(std::lround(screen.x)) + ", " +
+            std::to_string(std::lround(Screen::height() - screen.y)) + ") " + cover;
+    return false;
 }
 
 bool PlayTarget::ScreenPointOf(const GameObject& object, const std::string& path, Vector2& screen,

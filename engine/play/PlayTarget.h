@@ -10,7 +10,8 @@ class GameObject;
 
 // Where a scripted finger lands, in the engine's screen space (origin bottom-left): a point given as
 // "X Y" in window pixels with the origin at the top-left, as screenshots show it, or the centre of an
-// object's collider as the camera that decides that point sees it, or of its UI rect.
+// object's collider as the camera that decides that point sees it, or of its UI rect, refused when
+// something covers that point.
 class PlayTarget {
   public:
     // `args` from `first` on: two numbers, or one object path.

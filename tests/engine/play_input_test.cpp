@@ -2,6 +2,9 @@
 // swipes, the back key, pause, and gestures used out of order.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +12,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/play/PointerEcho.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/play_fixture.h"
 
@@ -101,6 +110,76 @@ TEST_F(PlayInputTest, ObjectsThatCannotBeAimedAtAreErrors) {
         {"press Nowhere", "in.play:1: no object at 'Nowhere'"},
     };
     for (const auto& [text, error] : cases) EXPECT_EQ(Run(text), error) << text;
+}
+
+// A 100 x 100 screen element centred on an engine screen point (origin bottom-left).
+static engine::GameObject* ScreenBox(const std::string& name, engine::Vector2 centre,
+                                     engine::GameObject* parent) {
+    engine::GameObject* g = SceneManager::CreateGameObject(name);
+    g->transform().SetParent(&parent->transform(), false);
+    auto* rt = g->AddComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0, 0};
+    rt->anchoredPosition = centre;
+    g->AddComponent<engine::Image>();
+    return g;
+}
+
+TEST_F(PlayInputTest, TapObjectFailsNamingWhatCoversTheAimPoint) {
+    engine::GameObject* canvas = SceneManager::CreateGameObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* sheet = ScreenBox("Sheet", {784, 432}, canvas);
+    // Later in hierarchy order than the door, so it wins the pick where the two overlap.
+    engine::GameObject* lid = SceneManager::CreateGameObject("Lid");
+    lid->transform().position({2.3f, 1, 0});
+    lid->AddComponent<engine::BoxCollider2D>();
+    // A cup whose middle is its open top: the aim point lies outside its own shape.
+    engine::GameObject* cup = SceneManager::CreateGameObject("Cup");
+    cup->transform().position({-4, -2, 0});
+    cup->AddComponent<engine::PolygonCollider2D>()->points = {
+        {-1, -1}, {1, -1}, {1, 1}, {0.5f, 1}, {0.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 1}, {-1, 1}};
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] {}, "in.play:1: 'Door' at (784, 288) is covered by the screen element 'Canvas/Sheet'"},
+        {[&] { sheet->GetComponent<engine::Image>()->raycastTarget = false; },
+         "in.play:1: 'Door' at (784, 288) is covered by the collider of 'Lid', which wins the pick"},
+        {[&] { lid->GetComponent<engine::BoxCollider2D>()->enabled(false); }, ""},
+    };
+    for (const auto& [change, error] : cases) {
+        change();
+        EXPECT_EQ(Run("tap-object Door"), error);
+    }
+    EXPECT_EQ(rec->clicks, 1) << "only the uncovered door was tapped";
+    EXPECT_EQ(
+        Run("tap-object Cup"),
+        "in.play:1: 'Cup' at (352, 504) is hit by no collider there (the point lies outside its shape)");
+}
+
+TEST_F(PlayInputTest, AUIElementIsCoveredOnlyByAnElementOutsideItsOwnButton) {
+    SceneManager::CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject* canvas = SceneManager::CreateGameObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* play = ScreenBox("Play", {300, 300}, canvas);
+    int clicks = 0;
+    play->AddComponent<engine::Button>()->onClick.Subscribe([&clicks] { ++clicks; });
+    ScreenBox("Label", {50, 50}, play);  // the button's middle, in its own corner-anchored space
+    ASSERT_EQ(Run("tap-object Canvas/Play"), "");
+    ASSERT_EQ(Run("tap-object Canvas/Play/Label"), "");
+    EXPECT_EQ(clicks, 2);
+    ScreenBox("Popup", {300, 300}, canvas);
+    EXPECT_EQ(Run("tap-object Canvas/Play"),
+              "in.play:1: 'Canvas/Play' at (300, 420) is covered by the screen element 'Canvas/Popup'");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(PlayInputTest, WhatAPressDragsAlongIsNoCoverForWhereItIsDragged) {
+    engine::GameObject* disc = SceneManager::CreateGameObject("Disc");
+    disc->transform().position({-2, 1, 0});
+    disc->AddComponent<engine::BoxCollider2D>();
+    disc->AddComponent<engine::PointerEcho>()->bFollowDrag = true;
+    ASSERT_EQ(Run("press Disc\ndrag Door\nrelease Door"), "");
+    EXPECT_FLOAT_EQ(disc->transform().position().x, 2);
+    EXPECT_EQ(rec->down, 0) << "the door under the disc got no press";
+    EXPECT_EQ(Run("tap-object Door"),
+              "in.play:1: 'Door' at (784, 288) is covered by the collider of 'Disc', which wins the pick");
 }
 
 TEST_F(PlayInputTest, PressDragReleaseMovesOverSeveralFrames) {

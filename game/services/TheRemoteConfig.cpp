@@ -67,21 +67,29 @@ void TheRemoteConfig::FetchRemoteConfig() {
 void TheRemoteConfig::ApplyRemoteConfig() {
     std::shared_ptr<engine::RemoteConfigClient> client = engine::RemoteConfig::DefaultInstance();
     if (!client) return;
-    const bool enableAds = client->GetValue(strEnableAds).BooleanValue();
-    const auto globalTimeAds = static_cast<float>(client->GetValue(strGlobalTimeConfigAds).DoubleValue());
-    const auto gameplayTimeAds = static_cast<float>(client->GetValue(strGameplayTimeConfigAds).DoubleValue());
-    const int hintPrice = RemoteAmount(client->GetValue(strHintCoinPrice).DoubleValue());
-    const int freeCoins = RemoteAmount(client->GetValue(strFreeCoinFromVideoAd).DoubleValue());
-    const int skipPrice = RemoteAmount(client->GetValue(strSkipPuzzlePrice).DoubleValue());
-    const int orignalCoin = RemoteAmount(client->GetValue(strOrignalPlayerCoin).DoubleValue());
-
     TheDataManager* data = TheDataManager::GetInstance();
     if (!data || !data->GAME_DATA()) {
         Log::Info("[TheRemoteConfig] no data manager: the remote values are not applied");
         return;
     }
-    data->GAME_DATA()->InitializeFromServer(enableAds, globalTimeAds, gameplayTimeAds, hintPrice, freeCoins,
-                                            skipPrice, orignalCoin);
+    // A key the service leaves out, or a value no price or interval can have, keeps what the game had.
+    GameData& record = *data->GAME_DATA();
+    auto amount = [&](const std::string& key, int current) {
+        return RemoteAmountOr(key, client->GetValue(key), current);
+    };
+    auto seconds = [&](const std::string& key, float current) {
+        return RemoteSecondsOr(key, client->GetValue(key), current);
+    };
+    const bool enableAds =
+        RemoteSwitchOr(strEnableAds, client->GetValue(strEnableAds), record.IS_ENABLE_ADS());
+    const float globalTimeAds = seconds(strGlobalTimeConfigAds, record.fGLOBAL_TIME_ADS_CONFIG());
+    const float gameplayTimeAds = seconds(strGameplayTimeConfigAds, record.fGAMEPLAY_TIME_ADS_CONFIG());
+    const int hintPrice = amount(strHintCoinPrice, record.iHINT_COIN_PRICE());
+    const int freeCoins = amount(strFreeCoinFromVideoAd, record.iFREE_COIN_FROM_VIDEO_ADS());
+    const int skipPrice = amount(strSkipPuzzlePrice, record.iSKIP_PUZZLE_COIN_PRICE());
+    const int orignalCoin = amount(strOrignalPlayerCoin, record.iORIGNAL_PLAYER_COIN());
+    record.InitializeFromServer(enableAds, globalTimeAds, gameplayTimeAds, hintPrice, freeCoins, skipPrice,
+                                orignalCoin);
     OnComplete.Post();
 }
 

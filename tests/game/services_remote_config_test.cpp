@@ -38,7 +38,7 @@ class RemoteConfigTest : public services_test::ServicesTest {
 };
 
 TEST_F(RemoteConfigTest, ASuccessfulChainAppliesTheSevenValuesSavesTheRecordAndSignalsOnce) {
-    ServeAll(-2.5);
+    ServeAll(35.8);
     config->Init();
     Step(6);
 
@@ -57,7 +57,7 @@ TEST_F(RemoteConfigTest, ASuccessfulChainAppliesTheSevenValuesSavesTheRecordAndS
     EXPECT_FLOAT_EQ(record->fGAMEPLAY_TIME_ADS_CONFIG(), 180.0f);
     EXPECT_EQ(record->iHINT_COIN_PRICE(), 7);
     EXPECT_EQ(record->iFREE_COIN_FROM_VIDEO_ADS(), 6);
-    EXPECT_EQ(record->iSKIP_PUZZLE_COIN_PRICE(), -2);
+    EXPECT_EQ(record->iSKIP_PUZZLE_COIN_PRICE(), 35);
     EXPECT_EQ(record->iORIGNAL_PLAYER_COIN(), 12);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(Stored("gameData").has_value()) << "the record was saved";
@@ -118,11 +118,53 @@ TEST_F(RemoteConfigTest, RemoteAmountsAreTruncatedTowardZeroAndKeptInsideTheIntR
     for (const Case& c : cases) EXPECT_EQ(game::RemoteAmount(c.in), c.out) << c.in;
 }
 
-TEST_F(RemoteConfigTest, KeysTheServiceDoesNotDeliverReadAsFalseAndZero) {
+TEST_F(RemoteConfigTest, KeysTheServiceDoesNotDeliverKeepTheValuesTheGameHad) {
+    data->GAME_DATA()->InitializeFromServer(false, 30, 90, 2, 6, 40, 7);
+    remote->Serve("free_coint_from_video_ad", 9.0);
+    remote->active = remote->served;
     config->ApplyRemoteConfig();
-    EXPECT_FALSE(data->GAME_DATA()->IS_ENABLE_ADS());
-    EXPECT_EQ(data->GAME_DATA()->iSKIP_PUZZLE_COIN_PRICE(), 0);
+    const auto& record = data->GAME_DATA();
+    EXPECT_FALSE(record->IS_ENABLE_ADS());
+    EXPECT_FLOAT_EQ(record->fGLOBAL_TIME_ADS_CONFIG(), 30);
+    EXPECT_FLOAT_EQ(record->fGAMEPLAY_TIME_ADS_CONFIG(), 90);
+    EXPECT_EQ(record->iHINT_COIN_PRICE(), 2);
+    EXPECT_EQ(record->iFREE_COIN_FROM_VIDEO_ADS(), 9);
+    EXPECT_EQ(record->iSKIP_PUZZLE_COIN_PRICE(), 40);
+    EXPECT_EQ(record->iORIGNAL_PLAYER_COIN(), 7);
+    EXPECT_EQ(LinesWith("is not delivered; the game keeps"), 6);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(RemoteConfigTest, NegativeOrNonFiniteNumbersAreRefusedAndTheRecordsValuesKept) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double hostile : {-100.0, -0.5, nan, inf, -inf}) {
+        TearDown();
+        SetUp();
+        data->iPLAYER_COIN(-3);
+        for (const char* key : {"global_time_config_ads", "gameplay_time_config_ads", "hint_coin_price",
+                                "free_coint_from_video_ad", "skip_puzzle_coin_price", "orignal_player_coin"})
+            remote->Serve(key, hostile);
+        remote->Serve("enable_ads", true);
+        remote->active = remote->served;
+        config->ApplyRemoteConfig();
+        const auto& record = data->GAME_DATA();
+        EXPECT_FLOAT_EQ(record->fGLOBAL_TIME_ADS_CONFIG(), 60) << hostile;
+        EXPECT_FLOAT_EQ(record->fGAMEPLAY_TIME_ADS_CONFIG(), 220) << hostile;
+        EXPECT_EQ(record->iHINT_COIN_PRICE(), 4) << hostile;
+        EXPECT_EQ(record->iFREE_COIN_FROM_VIDEO_ADS(), 4) << hostile;
+        EXPECT_EQ(record->iSKIP_PUZZLE_COIN_PRICE(), 29) << hostile;
+        EXPECT_EQ(record->iORIGNAL_PLAYER_COIN(), 5) << hostile;
+        EXPECT_EQ(static_cast<int>(data->iPLAYER_COIN()), 5) << "the starting gold is the record's";
+        EXPECT_EQ(LinesWith("; the game keeps"), 6) << hostile;
+    }
+}
+
+TEST_F(RemoteConfigTest, AnIntervalBeyondTheFloatRangeStaysFinite) {
+    remote->Serve("global_time_config_ads", 1e300);
+    remote->active = remote->served;
+    config->ApplyRemoteConfig();
+    EXPECT_TRUE(std::isfinite(data->GAME_DATA()->fGLOBAL_TIME_ADS_CONFIG()));
 }
 
 TEST_F(RemoteConfigTest, ARealTimeUpdateIsActivatedButNotApplied) {

@@ -28,8 +28,18 @@ void WatchAdForGold::Awake() {
 }
 
 void WatchAdForGold::SHOW_QUESTION(bool value) {
+    // Leaving the success screen unclaimed still pays the reward the player watched for.
+    if (value && _rewardPending) Grant();
+    _rewardPending = !value;
     if (engine::GameObject* question = objScreenQuestion.get()) question->SetActive(value);
     if (engine::GameObject* success = objScreenSuccess.get()) success->SetActive(!value);
+}
+
+void WatchAdForGold::OnDisable() {
+    // Closed on its success screen (close button, back key, any hide) before the claim: paid as a claim.
+    if (!_rewardPending) return;
+    if (engine::Button* claim = buClam.get()) claim->interactable = false;
+    Grant();
 }
 
 void WatchAdForGold::OnEnable() {
@@ -59,11 +69,16 @@ void WatchAdForGold::GetGift() {
     // A second tap before the popup hides must not pay twice.
     if (claim && !claim->interactable) return;
     if (claim) claim->interactable = false;
+    Grant();
+    if (TheUIManager* ui = TheUIManager::GetInstance()) ui->HidePopup(ePopup, kHideDelay);
+}
+
+void WatchAdForGold::Grant() {
+    _rewardPending = false;
     if (thisFreeGoldsData)
         thisFreeGoldsData->Get(false);
     else
         Log::Info("[Ads] the free-gold popup has no offer: no gold granted");
-    if (TheUIManager* ui = TheUIManager::GetInstance()) ui->HidePopup(ePopup, kHideDelay);
 }
 
 void WatchAdForGold::VisitFields(engine::FieldVisitor& v) {

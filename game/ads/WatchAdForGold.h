@@ -36,11 +36,16 @@ class WatchAdForGold : public Popup {
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void VisitFields(engine::FieldVisitor& v) override;
 
   private:
     void HandleWatchAd();
+    // Pays the offer once and spends the pending reward.
+    void Grant();
+
+    bool _rewardPending = false;  // the success screen shows a reward not yet paid
 };
 
 }  // namespace game

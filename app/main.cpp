@@ -14,6 +14,7 @@
 #include "engine/content/ContentMount.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/NestingLimit.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -45,6 +46,10 @@ bool ApplySettingsFile(const std::string& path, std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = "cannot read the settings file '" + path + "'";
+        return false;
+    }
+    if (!engine::NestingLimit::JsonWithin(in)) {
+        error = "the settings file '" + path + "' is " + engine::NestingLimit::Refusal();
         return false;
     }
     nlohmann::json j;

@@ -83,6 +83,8 @@ void EnsureIndex() {
             IndexOne(j, label, "");
         }
     }
+    // Said once, where a content author sees it: otherwise a broken file shows only as "unknown asset".
+    for (auto& problem : s.problems) Log::Error("Assets: " + problem);
 }
 
 Asset* Build(const std::string& id, const IndexEntry& entry, std::string& error) {
@@ -131,6 +133,12 @@ Asset* Assets::Find(std::string_view id, std::string& error) {
         return nullptr;
     }
     return Build(it->first, it->second, error);
+}
+
+void Assets::Index() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    EnsureIndex();
 }
 
 void Assets::SetRoot(std::string folder) {

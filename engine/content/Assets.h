@@ -36,6 +36,8 @@ class Assets {
 
     // The folder read (default: <Application::contentPath()>/assets). Assets already handed out stay alive.
     static void SetRoot(std::string folder);
+    // Reads the folder's index now rather than on first use, logging each problem found in it once.
+    static void Index();
     // Every asset id found, sorted; and the faults found while indexing (bad files, duplicate ids).
     static std::vector<std::string> Ids();
     static std::vector<std::string> Problems();

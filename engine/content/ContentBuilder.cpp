@@ -7,6 +7,7 @@
 #include "engine/content/JsonValues.h"
 #include "engine/content/Registry.h"
 #include "engine/core/Component.h"
+#include "engine/core/NestingLimit.h"
 
 namespace engine {
 
@@ -15,6 +16,13 @@ const std::set<std::string, std::less<>> kPlainKeys = {"name",      "id",       
                                                        "transform", "components", "children"};
 const std::set<std::string, std::less<>> kInstanceKeys = {"prefab",    "name",      "id",         "active",
                                                           "transform", "overrides", "components", "children"};
+
+// One level down for as long as it lives.
+struct DepthStep {
+    explicit DepthStep(int& depth) : depth(++depth) {}
+    ~DepthStep() { --depth; }
+    int& depth;
+};
 
 [[noreturn]] void Throw(const std::string& where, const std::string& problem) {
     throw ContentError(where + ": " + problem);
@@ -183,8 +191,13 @@ GameObject* ContentBuilder::BuildPlain(const Json& entry, BuildScope& scope, con
     CheckKeys(entry, kPlainKeys, where);
     const Json* name = Member(entry, "name", where, Json::value_t::string, "a text");
     if (!name) Throw(where, "missing \"name\"");
+    // Prefabs placing prefabs nest deeper than any one file can: the builder's recursion is bounded here.
+    if (depth_ >= NestingLimit::kMaxObjectDepth)
+        Throw(where,
+              "objects nested deeper than " + std::to_string(NestingLimit::kMaxObjectDepth) + " levels");
     GameObject* go = place(std::make_unique<GameObject>(name->get<std::string>()));
     ApplyHeader(*go, entry, scope, path);
+    DepthStep deeper(depth_);
     ApplyBody(*go, entry, scope, path);
     return go;
 }

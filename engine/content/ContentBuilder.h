@@ -48,6 +48,7 @@ class ContentBuilder {
     std::vector<Component*> built_;
     std::vector<std::string>
         instancing_;  // prefabs being built, innermost last: a prefab may not hold itself
+    int depth_ = 0;   // of the object being built, counted through prefab instances
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 void MountContent(const std::string& contentDir) {
     Application::contentPath(contentDir);
     Assets::SetRoot(contentDir + "/assets");
+    Assets::Index();
     // The folder is copied into both functions: the builder runs on the worker and must not read settings
     // the main thread may change meanwhile.
     SceneManager::SetSource(

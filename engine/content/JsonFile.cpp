@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/NestingLimit.h"
+
 namespace engine {
 
 bool JsonFile::Read(const std::string& path, std::string_view label, Json& out, std::string& error) {
@@ -17,6 +19,10 @@ bool JsonFile::Read(const std::string& path, std::string_view label, Json& out, 
 }
 
 bool JsonFile::Parse(std::string_view text, std::string_view label, Json& out, std::string& error) {
+    if (!NestingLimit::JsonWithin(text)) {
+        error = std::string(label) + ": " + NestingLimit::Refusal();
+        return false;
+    }
     try {
         out = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
         return true;

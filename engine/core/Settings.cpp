@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/NestingLimit.h"
 #include "engine/core/StaticReset.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ void Merge(nlohmann::json& into, const nlohmann::json& from) {
 bool ReadFile(const std::string& path, nlohmann::json& out) {
     std::ifstream in(path);
     if (!in) return false;
+    if (!NestingLimit::JsonWithin(in)) {
+        Log::Error("settings: " + path + " is " + NestingLimit::Refusal());
+        return false;
+    }
     try {
         out = nlohmann::json::parse(in, nullptr, true, true);
         return true;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/NestingLimit.h"
 
 namespace engine {
 
@@ -106,6 +107,7 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
         Log::Error("Input action set refused: " + error);
         return nullptr;
     };
+    if (!NestingLimit::JsonWithin(text)) return fail(NestingLimit::Refusal());
     json doc = json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
     auto maps = doc.find("maps");

@@ -9,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/NestingLimit.h"
 #include "engine/core/Settings.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/services/AdSchedule.h"
@@ -82,7 +83,8 @@ ConsentClientStandIn::Choice ConsentClientStandIn::choice() const {
     if (!in) return choice_;
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json doc =
+        NestingLimit::JsonWithin(text.str()) ? nlohmann::json::parse(text.str(), nullptr, false) : nullptr;
     const std::string stored = doc.is_object() && doc.contains("choice") && doc["choice"].is_string()
                                    ? doc["choice"].get<std::string>()
                                    : "";

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/NestingLimit.h"
 #include "engine/core/Settings.h"
 #include "engine/services/SettingFile.h"
 
@@ -22,6 +23,10 @@ int64_t NowMs() {
 
 bool RemoteConfigStandIn::ParseDocument(const std::string& text,
                                         std::map<std::string, RemoteConfigValue>& out, std::string& error) {
+    if (!NestingLimit::JsonWithin(text)) {
+        error = "the document is " + NestingLimit::Refusal();
+        return false;
+    }
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = "the document is not a JSON object";

@@ -12,6 +12,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/NestingLimit.h"
 #include "engine/core/StaticReset.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -51,6 +52,11 @@ void LoadFrom(PrefsState& s, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return;  // first run
     nlohmann::json doc;
+    if (!NestingLimit::JsonWithin(in)) {
+        in.close();
+        KeepAside(path, "is " + NestingLimit::Refusal());
+        return;
+    }
     try {
         doc = nlohmann::json::parse(in);
     } catch (const std::exception&) {

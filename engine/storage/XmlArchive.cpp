@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/NestingLimit.h"
+
 namespace engine {
 
 namespace {
@@ -114,6 +116,10 @@ bool XmlArchive::OpenDocument(std::string_view text, std::string_view rootName, 
     if (!result) {
         error = std::string("malformed XML: ") + result.description() + " at offset " +
                 std::to_string(result.offset);
+        return false;
+    }
+    if (!NestingLimit::XmlWithin(impl_->doc)) {
+        error = NestingLimit::Refusal();
         return false;
     }
     pugi::xml_node root = impl_->doc.document_element();

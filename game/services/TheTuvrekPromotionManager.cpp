@@ -1,12 +1,14 @@
 #include "game/services/TheTuvrekPromotionManager.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/NestingLimit.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
 #include "engine/core/StaticReset.h"
@@ -88,6 +90,7 @@ const std::vector<GameInfo>& TheTuvrekPromotionManager::PlatformInfo::GetList() 
 
 std::shared_ptr<TheTuvrekPromotionManager::PlatformInfo> TheTuvrekPromotionManager::PlatformInfo::FromJson(
     const std::string& text) {
+    if (!engine::NestingLimit::JsonWithin(text)) throw std::runtime_error(engine::NestingLimit::Refusal());
     const nlohmann::json feed = nlohmann::json::parse(text);  // throws on text that is not JSON
     if (!feed.is_object()) return nullptr;
     auto info = std::make_shared<PlatformInfo>();

@@ -55,6 +55,8 @@ class DataAssets : public ContentFixture {
         Write("assets/list.json", R"([{"type": "AssetTestHint", "id": "fine"}, {"type": "AssetTestHint"},
                                       {"type": "AssetTestHint", "id": "lamp"}])");
         Write("assets/broken.json", "[{");
+        Log::Clear();
+        Assets::Index();
     }
 };
 
@@ -125,6 +127,11 @@ TEST_F(DataAssets, IndexingReportsBadFilesAndDuplicateIdsAndKeepsTheRest) {
         << problems[0];
     EXPECT_EQ(problems[1], R"(assets/list.json: [1] missing "id")");
     EXPECT_EQ(problems[2], R"(assets/list.json: [2] duplicate asset id "lamp" (first in assets/items.json))");
+    // Each is an error line once, when the folder is indexed, not only by its effect on a later load.
+    std::string error;
+    Assets::Find("fine", error);
+    ASSERT_EQ(Log::Lines().size(), problems.size());
+    for (size_t i = 0; i < problems.size(); ++i) EXPECT_EQ(Log::Lines()[i], "Assets: " + problems[i]);
     EXPECT_EQ(Assets::Ids(), (std::vector<std::string>{"badField", "badNext", "fine", "lamp", "odd", "oil",
                                                        "sceneRef", "tip", "unknownField"}));
     EXPECT_TRUE(Assets::Load<AssetTestItem>("lamp")) << "the first of two assets with one id is kept";

@@ -200,13 +200,24 @@ void GameplayUI::HandleOnCameraEvent(TheEventManager::CAMERA e, CameraController
 void GameplayUI::HandleOnRoomEvent(TheEventManager::ROOM_EVENT e, Room* room) {
     if (e != TheEventManager::ROOM_EVENT::RoomLoaded || !engine::GameObject::IsExactly<PuzzleRoom>(room))
         return;
-    Password* password = room->gameObject()->GetComponent<Password>();
+    ShowPuzzleButtons(room->gameObject()->GetComponent<Password>());
+}
+
+void GameplayUI::ShowPuzzleButtons(const Password* password) {
     ShowObject(buResetPuzzle, password && password->IS_ALLOW_RESET());
     ShowObject(buSkipPuzzle, password && password->IS_ALLOW_SKIP());
 }
 
 void GameplayUI::HandleOnPasswordEvent(TheEventManager::PASSWORD_EVENTS e, Password* password) {
     if (e == TheEventManager::PASSWORD_EVENTS::actived) currentPassword = password;
+    if (e != TheEventManager::PASSWORD_EVENTS::unlocked || !password) return;
+    // A puzzle solved in front of the player loses its reset at once, not at the next room load: a reset of
+    // a solved board would empty it or undo its look while it stays solved.
+    TheRoomManager* rooms = TheRoomManager::GetInstance();
+    Room* room = rooms ? rooms->CURRENT_ROOM() : nullptr;
+    if (room && engine::GameObject::IsExactly<PuzzleRoom>(room) &&
+        room->gameObject()->GetComponent<Password>() == password)
+        ShowPuzzleButtons(password);
 }
 
 void GameplayUI::SetButton(engine::Button* button) {

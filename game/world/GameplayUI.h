@@ -61,6 +61,8 @@ class GameplayUI {
     void HandleOnRoomEvent(TheEventManager::ROOM_EVENT e, Room* room);
     void HandleOnCameraEvent(TheEventManager::CAMERA e, CameraController* camera);
     void HandleOnPasswordEvent(TheEventManager::PASSWORD_EVENTS e, Password* password);
+    // The reset and skip buttons as the puzzle allows them; none without a puzzle.
+    void ShowPuzzleButtons(const Password* password);
 
     void VisitFields(engine::FieldVisitor& v);
 

@@ -28,6 +28,9 @@ void RoomCameraSwipeMove::Update() {
     if (GameLoop::Current() != GameLoop::STATE::Running) return;
     engine::Transform* camera = CameraTransform();
     if (!camera) return;
+    // Every touch is judged when it begins, also during a scripted move: a flag left from an earlier touch
+    // would otherwise pan the view once the move ends, under the finger of a touch that never asked to.
+    const float panDeltaX = FollowPanTouch();
     if (isMoving) {
         engine::Vector3 p = camera->position();
         p = p + (vTargetPos - p) * kScriptedMoveStep;
@@ -35,7 +38,7 @@ void RoomCameraSwipeMove::Update() {
         if (std::fabs(p.x - vTargetPos.x) < 1.0f) isMoving = false;
         return;
     }
-    UpdatePan();
+    if (panDeltaX != 0) MoveCamera(panDeltaX);
 }
 
 bool RoomCameraSwipeMove::PlayScreenShowsRoomCamera() const {
@@ -44,19 +47,20 @@ bool RoomCameraSwipeMove::PlayScreenShowsRoomCamera() const {
     return !gameplay || gameplay->thisGameplayUI.isMainRoomCameraShowing;
 }
 
-void RoomCameraSwipeMove::UpdatePan() {
-    if (engine::Input::touchCount() != 1) return;
+float RoomCameraSwipeMove::FollowPanTouch() {
+    if (engine::Input::touchCount() != 1) return 0;
     engine::Touch touch = engine::Input::GetTouch(0);
     switch (touch.phase) {
         case engine::TouchPhase::Began:
             // A new touch always decides afresh: the end of an earlier one may have come while the world was
-            // stopped or this room was away, and must not let a touch behind a close-up pan the room.
-            isSwiping = PlayScreenShowsRoomCamera();
+            // stopped or this room was away, and must not let a touch behind a close-up pan the room. A touch
+            // that begins while the view glides by script belongs to no pan.
+            isSwiping = !isMoving && PlayScreenShowsRoomCamera();
             if (isSwiping) startTouchPosition = touch.position;
             break;
         case engine::TouchPhase::Moved:
             if (isSwiping && std::fabs(touch.deltaPosition.x) > kPanDeadZonePixels)
-                MoveCamera(touch.deltaPosition.x);
+                return touch.deltaPosition.x;
             break;
         case engine::TouchPhase::Ended:
         case engine::TouchPhase::Canceled:
@@ -65,6 +69,7 @@ void RoomCameraSwipeMove::UpdatePan() {
         case engine::TouchPhase::Stationary:
             break;
     }
+    return 0;
 }
 
 void RoomCameraSwipeMove::MoveCamera(float deltaX) {

@@ -43,7 +43,8 @@ class RoomCameraSwipeMove : public engine::Component {
   private:
     engine::Transform* CameraTransform() const;
     void MoveCamera(float deltaX);
-    void UpdatePan();
+    // Follows the one touch's phases; the horizontal movement to pan by this frame, or 0.
+    float FollowPanTouch();
     bool PlayScreenShowsRoomCamera() const;
 
     // The camera's object, taken when it starts; the transform is read through it so it never dangles.

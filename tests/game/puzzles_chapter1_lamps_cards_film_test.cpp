@@ -10,6 +10,7 @@
 #include "game/puzzles/chapter1/Puzzle18Code.h"
 #include "game/ui/Popup.h"
 #include "game/ui/TheUIManager.h"
+#include "game/world/MainCode_Gameplay.h"
 #include "game/world/SwipeDetection.h"
 #include "hotspots_fixture.h"
 
@@ -215,7 +216,16 @@ TEST_F(LampOrder, TheTapThatFillsTheSocketFlashesEveryLampWithoutASound) {
 }
 
 TEST_F(LampOrder, EveryEntryPutsTheLampsOutWithTheResetSoundAlsoWhenSolved) {
+    auto* gameplay =
+        engine::SceneManager::CreateGameObject("Gameplay")->AddComponent<game::MainCode_Gameplay>();
     FillSocket();
+    TapObject(lamps[1]);
+    engine::AudioDevice::ClearRecording();
+    Reenter(puzzle);
+    EXPECT_EQ(Lit(), (Lights{false, false, false})) << "the chapter still building: out, silently";
+    EXPECT_TRUE(Heard().empty());
+
+    gameplay->thisCountTime.isInGame = true;
     TapObject(lamps[1]);
     Reenter(puzzle);
     EXPECT_EQ(Lit(), (Lights{false, false, false}));

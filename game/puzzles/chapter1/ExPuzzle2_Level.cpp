@@ -47,8 +47,12 @@ bool ExPuzzle2_Level::IsWalkerMoving() const {
 
 void ExPuzzle2_Level::AddPoint(ExPuzzle2_Point& point) {
     ExPuzzle2_Bug* bug = thisBug.get();
+    // The point the walker stands on is walked, though its check may not have marked it yet: a quick tap
+    // on the end point after the last arrival must not start the board again.
+    const ExPuzzle2_Point* standing = bug ? bug->POINT() : nullptr;
     bool normalLeft = false;
-    for (const auto& p : LIST_POINT) normalLeft = normalLeft || (p && p->isNomalPoint() && !p->isChose());
+    for (const auto& p : LIST_POINT)
+        normalLeft = normalLeft || (p && p.get() != standing && p->isNomalPoint() && !p->isChose());
     bool isStart = point.isStartingPoint || &point == thisStartingPoint.get();
     // Without a walker nothing can move, so the tap is refused.
     bool onLine = bug && isOnLine(bug->vPOS(), point.vPOS());

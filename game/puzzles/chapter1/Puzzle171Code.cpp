@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "game/foundation/GameLoop.h"
 #include "game/foundation/Log.h"
+#include "game/puzzles/GameplayClock.h"
 #include "game/puzzles/chapter1/Puzzle171Rules.h"
 
 namespace game {
@@ -51,11 +52,15 @@ void Puzzle171Code::CheckFinish() {
 }
 
 void Puzzle171Code::ResetAllLight() {
+    PutOutAllLights();
+    PlaySoundReset();
+}
+
+void Puzzle171Code::PutOutAllLights() {
     CancelInvoke("ResetAllLight");
     iIndex = -1;
     isWrongAttempt = false;
     SetAllLights(false);
-    PlaySoundReset();
 }
 
 engine::Routine Puzzle171Code::IeAnimationLight() {
@@ -71,7 +76,11 @@ void Puzzle171Code::HandleOnCollectFinished() {
 
 void Puzzle171Code::OnEnable() {
     Password::OnEnable();
-    ResetAllLight();
+    // The chapter switches its rooms off and on while it builds: only an entry during play is heard.
+    if (GameplayClock::IsInGame())
+        ResetAllLight();
+    else
+        PutOutAllLights();
     if (SwipeDetection* detector = thisSwipeDetection.get())
         detector->OnClick.Subscribe<&Puzzle171Code::Clicked>(this);
     if (ItemPartManager* socket = thisItemManaager.get())

@@ -40,6 +40,8 @@ class Puzzle171Code : public Password {
     void VisitFields(engine::FieldVisitor& v) override;
 
   private:
+    // ResetAllLight without its sound.
+    void PutOutAllLights();
     int PositionOf(const Closet* lamp) const;
     void SetAllLights(bool lit);
 };

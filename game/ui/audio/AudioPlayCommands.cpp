@@ -1,5 +1,6 @@
 #include "game/ui/audio/AudioPlayCommands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -40,28 +41,45 @@ bool ExpectMusic(engine::PlayRunner&, Cmd c, std::string& error) {
     return false;
 }
 
-bool ExpectSound(engine::PlayRunner&, Cmd c, std::string& error) {
-    TheAudioManager* manager = Manager("expect-sound", error);
+// The effects heard since the last look; false, with the error, when there is no effects source.
+bool EffectsHeard(const std::string& command, std::vector<std::string>& heard, std::string& error) {
+    TheAudioManager* manager = Manager(command, error);
     if (!manager) return false;
     engine::AudioSource* source = manager->SOUND._audioSource.get();
     if (!source || !source->gameObject()) {
-        error = "expect-sound: the audio manager has no effects source";
+        error = command + ": the audio manager has no effects source";
         return false;
     }
     const std::string path = source->gameObject()->Path();
     const auto& recording = engine::AudioDevice::Recording();
     if (g_soundMark > recording.size()) g_soundMark = 0;  // the recording was cleared or trimmed
-    std::vector<std::string> heard;
     for (size_t i = g_soundMark; i < recording.size(); ++i) {
         const engine::AudioEvent& e = recording[i];
         if (e.source == path && e.kind == engine::AudioEventKind::OneShot) heard.push_back(e.clip);
     }
     g_soundMark = recording.size();
-    for (const std::string& clip : heard)
-        if (clip == c.args[0]) return true;
+    return true;
+}
+
+std::string HeardList(const std::vector<std::string>& heard) {
     std::string list;
     for (const std::string& clip : heard) list += (list.empty() ? "" : ", ") + clip;
-    error = "expected the effect " + c.args[0] + ", heard " + (list.empty() ? "none" : list);
+    return list.empty() ? "none" : list;
+}
+
+bool ExpectSound(engine::PlayRunner&, Cmd c, std::string& error) {
+    std::vector<std::string> heard;
+    if (!EffectsHeard("expect-sound", heard, error)) return false;
+    if (std::find(heard.begin(), heard.end(), c.args[0]) != heard.end()) return true;
+    error = "expected the effect " + c.args[0] + ", heard " + HeardList(heard);
+    return false;
+}
+
+bool ExpectNoSound(engine::PlayRunner&, Cmd c, std::string& error) {
+    std::vector<std::string> heard;
+    if (!EffectsHeard("expect-no-sound", heard, error)) return false;
+    if (std::find(heard.begin(), heard.end(), c.args[0]) == heard.end()) return true;
+    error = "expected no effect " + c.args[0] + ", heard " + HeardList(heard);
     return false;
 }
 
@@ -113,6 +131,7 @@ void AudioPlayCommands::Register() {
     (void)g_registered;
     engine::PlayRunner::RegisterCommand("expect-music", 1, 1, "expect-music CLIP|none", ExpectMusic);
     engine::PlayRunner::RegisterCommand("expect-sound", 1, 1, "expect-sound CLIP", ExpectSound);
+    engine::PlayRunner::RegisterCommand("expect-no-sound", 1, 1, "expect-no-sound CLIP", ExpectNoSound);
     engine::PlayRunner::RegisterCommand("expect-muted", 2, 2, "expect-muted sound|music true|false",
                                         ExpectMuted);
     engine::PlayRunner::RegisterCommand("expect-volume", 2, 2, "expect-volume sound|music VOLUME",

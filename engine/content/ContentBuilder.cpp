@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "engine/content/JsonFieldReader.h"
 #include "engine/content/JsonValues.h"
@@ -165,13 +166,14 @@ std::string ContentBuilder::EntryName(const Json& entry) {
 
 std::vector<std::string> ContentBuilder::SiblingPaths(const Json& entries, const std::string& parentPath) {
     std::vector<std::string> names;
+    std::unordered_map<std::string_view, size_t> nameCount;
     for (auto& e : entries) names.push_back(EntryName(e));
+    for (auto& n : names) ++nameCount[n];
     std::vector<std::string> out;
     for (size_t i = 0; i < names.size(); ++i) {
         std::string p = parentPath.empty() ? names[i] : parentPath + "/" + names[i];
         // An unnamed entry is shown by its position alone.
-        if (names[i].empty() || std::count(names.begin(), names.end(), names[i]) > 1)
-            p += "[" + std::to_string(i) + "]";
+        if (names[i].empty() || nameCount[names[i]] > 1) p += "[" + std::to_string(i) + "]";
         out.push_back(std::move(p));
     }
     return out;
@@ -270,6 +272,12 @@ void ContentBuilder::ApplyBody(GameObject& go, const Json& entry, BuildScope& sc
 void ContentBuilder::AddComponents(GameObject& go, const Json& list, BuildScope& scope,
                                    const std::string& path) {
     const std::string objWhere = scope.file + ": " + path;
+    // How many entries name each type, counted once: a message marks an entry with its position only when
+    // its type is not alone. Entries are not checked yet, so a "type" that is no text is passed over here.
+    std::unordered_map<std::string_view, size_t> typeCount;
+    for (auto& e : list)
+        if (auto t = e.is_object() ? e.find("type") : e.end(); t != e.end() && t->is_string())
+            ++typeCount[t->get_ref<const std::string&>()];
     for (size_t i = 0; i < list.size(); ++i) {
         const Json& entry = list[i];
         const std::string at = objWhere + " component [" + std::to_string(i) + "]";
@@ -279,14 +287,8 @@ void ContentBuilder::AddComponents(GameObject& go, const Json& list, BuildScope&
         const std::string typeName = type->get<std::string>();
         auto created = Registry::CreateComponent(typeName);
         if (!created) Throw(objWhere, "unknown component type \"" + typeName + "\"");
-        size_t sameType = 0;
-        for (auto& e : list) {
-            // Later entries are not checked yet: a "type" that is no text must not throw here.
-            auto t = e.is_object() ? e.find("type") : e.end();
-            if (t != e.end() && t->is_string() && t->get_ref<const std::string&>() == typeName) ++sameType;
-        }
-        const std::string where =
-            objWhere + " component " + typeName + (sameType > 1 ? "[" + std::to_string(i) + "]" : "");
+        const std::string where = objWhere + " component " + typeName +
+                                  (typeCount[typeName] > 1 ? "[" + std::to_string(i) + "]" : "");
         Component* c = go.AddComponent(std::move(created));
         ReadEnabled(*c, entry, where);
         if (const Json* id = Member(entry, "id", where, Json::value_t::string, "a text")) {

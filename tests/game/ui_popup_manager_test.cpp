@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/input/InputDriver.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/Camera.h"
 #include "ui_fixture.h"
@@ -132,6 +133,18 @@ TEST_F(PopupManager, TheCurtainBlocksTheWorldButIsNeitherListedNorCountedNorClos
     manager->HidePopup(POP_UP::loading, 0);
     Step();
     EXPECT_FALSE(curtain->gameObject()->activeSelf());
+    EXPECT_EQ(game::GameLoop::Current(), STATE::Running);
+}
+
+TEST_F(PopupManager, TheBackKeyClosesTheFrontPopupWhenItComesUpNotWhileItIsHeld) {
+    manager->ShowPopup(POP_UP::shop);
+    engine::InputDriver::BackDown();
+    Step(3);
+    EXPECT_TRUE(shop->gameObject()->activeSelf()) << "a held key closes nothing";
+    EXPECT_EQ(game::GameLoop::Current(), STATE::ShowingUI);
+    engine::InputDriver::BackUp();
+    Step(2);
+    EXPECT_FALSE(shop->gameObject()->activeSelf());
     EXPECT_EQ(game::GameLoop::Current(), STATE::Running);
 }
 

@@ -238,6 +238,20 @@ TEST_F(GameplayTest, PuzzleRoomShowsItsGroupAndOnlyTheButtonsItsPuzzleAllows) {
     EXPECT_EQ(Effects(), std::vector<std::string>{Back()});
 }
 
+TEST_F(GameplayTest, APuzzleThatForbidsSkippingShowsNoSkipAndItsSolveTakesTheResetAway) {
+    Open();
+    Settle();
+    password->isAllowSkip = false;
+    password->isAllowReset = true;
+    rooms->Load(lock);
+    const game::GameplayUI& ui = gameplay->thisGameplayUI;
+    EXPECT_FALSE(ui.buSkipPuzzle->gameObject()->activeSelf());
+    EXPECT_TRUE(ui.buResetPuzzle->gameObject()->activeSelf());
+    password->UNLOCKED(true);
+    EXPECT_FALSE(ui.buResetPuzzle->gameObject()->activeSelf()) << "at once, not at the next room load";
+    EXPECT_FALSE(ui.buSkipPuzzle->gameObject()->activeSelf());
+}
+
 TEST_F(GameplayTest, SkipButtonHandsThePuzzleInFrontToTheSkipPopupAfterShowingIt) {
     Open();
     Settle();

@@ -91,13 +91,16 @@ bool CanRun(const Component* c) {
 
 void Lifecycle::Activate(Component* c) {
     (void)g_registered;
-    if (c->pendingDestroy_) return;
+    // An object already in its teardown wakes nothing more. One merely marked for destruction (a singleton's
+    // duplicate that destroys itself in Awake) finishes its activation: every component gets Awake and
+    // OnEnable, and the destroy at the end of the frame takes all of them down again.
+    if (c->owner_ && c->owner_->isDestroying()) return;
     if (!c->awoken_) {
         c->awoken_ = true;
         c->Awake();
     }
     GameObject* go = c->owner_;
-    if (!c->enabled_ || c->live_ || c->pendingDestroy_ || !go || !go->activeInHierarchy()) return;
+    if (!c->enabled_ || c->live_ || !go || !go->activeInHierarchy() || go->isDestroying()) return;
     c->live_ = true;
     Transform::NoteStructureChange();
     AddLive(c);

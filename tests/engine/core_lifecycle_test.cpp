@@ -142,16 +142,28 @@ const LifecycleCase kCases[] = {
          p->SetActive(true);
      },
      "p.Awake p.OnEnable p.OnDisable p.OnEnable"},
-    {"DestroyDuringAwakeSkipsEnableStartAndLaterComponents",
+    {"DestroyDuringAwakeFinishesTheActivationAndTearsDownAllThatWokeAtTheEndOfTheFrame",
      [](LifecycleOrder& t) {
          GameObject* a = t.MakeInactive("a");
          t.AddProbe(a, "a1")->onAwake = [](Probe& p) { engine::Destroy(p.gameObject()); };
          t.AddProbe(a, "a2");
+         t.AddProbe(t.MakeInactive("c", a), "c")->gameObject()->SetActive(true);
          a->SetActive(true);
          t.MarkStep();
          t.MarkStep();
      },
-     "a1.Awake | a1.OnDestroy |"},
+     "a1.Awake a1.OnEnable a2.Awake a2.OnEnable c.Awake c.OnEnable | a1.OnDisable a2.OnDisable c.OnDisable "
+     "a1.OnDestroy a2.OnDestroy c.OnDestroy |"},
+    {"DestroyingAComponentInItsAwakeStillEnablesItOnce",
+     [](LifecycleOrder& t) {
+         GameObject* a = t.MakeInactive("a");
+         t.AddProbe(a, "a1")->onAwake = [](Probe& p) { engine::Destroy(&p); };
+         t.AddProbe(a, "a2");
+         a->SetActive(true);
+         t.MarkStep();
+     },
+     "a1.Awake a1.OnEnable a2.Awake a2.OnEnable | a2.Start a2.Update a2.LateUpdate a1.OnDisable "
+     "a1.OnDestroy"},
     {"AddComponentOnAnActiveObjectWakesAtOnceAndStartsNextFrame",
      [](LifecycleOrder& t) {
          t.AddProbe(t.Make("a"), "a");

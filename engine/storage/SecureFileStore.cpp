@@ -1,37 +1,45 @@
 #include "engine/storage/SecureFileStore.h"
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/StaticReset.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/CipherKey.h"
+#include "engine/storage/CrashPoint.h"
 #include "engine/storage/SealedFile.h"
 
 namespace engine {
 
 namespace {
 using Sealed = std::shared_ptr<const std::vector<uint8_t>>;
+using Done = SecureFileStore::Done;
 
 struct Op {
-    enum class Kind { Write, Delete, KeepAside } kind;
-    uint64_t seq;
-    std::string name, path, asName, asPath;
+    enum class Kind { Write, Delete } kind;
+    uint64_t seq, segment;
+    std::string name, path;
     Sealed bytes;
     bool fail = false, crash = false;
+    std::vector<Done> done;
 };
 
 // A queued change the disk does not show yet; no bytes = deleted.
@@ -40,7 +48,7 @@ struct Pending {
     Sealed bytes;
 };
 
-void Perform(const Op& op);
+std::string Perform(const Op& op);
 
 struct StoreState {
     std::mutex mutex;
@@ -48,8 +56,11 @@ struct StoreState {
     std::deque<Op> queue;
     std::thread worker;
     bool stopping = false, busy = false;
-    uint64_t nextSeq = 1;
-    std::map<std::string, Pending> overlay;  // by full path, so a changed data folder shares nothing
+    uint64_t nextSeq = 1, segment = 0;
+    std::map<std::string, Pending> overlay;     // by full path, so a changed data folder shares nothing
+    std::map<std::string, std::string> locked;  // path -> why its file may not be touched this run
+    std::map<std::string, int> performed;       // bare name -> disk changes carried out
+    std::set<std::string> swept;                // folders whose stale temp files are gone
     std::optional<CipherKey::Bytes> key;
     std::string keyFolder;  // the folder whose key file gave `key`
     bool warnedSetting = false;
@@ -67,10 +78,12 @@ struct StoreState {
             queue.pop_front();
             busy = true;
             lock.unlock();
-            Perform(op);
+            std::string error = Perform(op);
+            for (auto& done : op.done)
+                if (done) MainThread::Post([done = std::move(done), error] { done(error); });
             lock.lock();
+            ++performed[op.name];
             Settle(op.path, op.seq);
-            if (op.kind == Op::Kind::KeepAside) Settle(op.asPath, op.seq);
             busy = false;
             if (queue.empty()) idle.notify_all();
         }
@@ -94,10 +107,26 @@ struct StoreState {
         std::lock_guard lock(mutex);
         stopping = false;
     }
+    // A change still queued for the same file since the last barrier is superseded: the new one takes
+    // its place in the queue (and its listeners), so the file is written once, with the newest bytes.
     void Enqueue(Op op) {
         StartWorker();
+        op.segment = segment;
+        for (auto it = queue.rbegin(); it != queue.rend() && it->segment == segment; ++it) {
+            if (it->path != op.path) continue;
+            std::vector<Done> listeners = std::move(it->done);
+            for (auto& done : op.done) listeners.push_back(std::move(done));
+            *it = std::move(op);
+            it->done = std::move(listeners);
+            return;
+        }
         queue.push_back(std::move(op));
         wake.notify_one();
+    }
+    void WaitIdle(std::unique_lock<std::mutex>& lock) {
+        held = false;
+        wake.notify_all();
+        idle.wait(lock, [&] { return queue.empty() && !busy; });
     }
     void ForgetKey() {
         if (key) sodium_memzero(key->data(), key->size());
@@ -111,7 +140,7 @@ StoreState& S() {
 }
 const bool g_registered = (StaticReset::Register([] { SecureFileStore::Reset(); }), true);
 
-void Perform(const Op& op) {
+std::string Perform(const Op& op) {
     std::string err;
     switch (op.kind) {
         case Op::Kind::Write:
@@ -123,22 +152,18 @@ void Perform(const Op& op) {
                                     op.crash ? AtomicFile::Stop::BeforeRename : AtomicFile::Stop::Never);
             break;
         case Op::Kind::Delete: {
+            if (CrashPoint::Reached(CrashPoint::Step::Delete, op.path)) break;
             std::error_code ec;
             std::filesystem::remove(op.path, ec);
             if (ec) err = ec.message();
             break;
         }
-        case Op::Kind::KeepAside:
-            if (std::rename(op.path.c_str(), op.asPath.c_str()) != 0) err = std::strerror(errno);
-            break;
     }
-    if (err.empty()) return;
-    const char* what = op.kind == Op::Kind::Write    ? "write"
-                       : op.kind == Op::Kind::Delete ? "delete"
-                                                     : "keep aside";
-    std::string line = "SecureFileStore: could not " + std::string(what) + " \"" + op.name + "\"";
-    if (op.kind == Op::Kind::KeepAside) line += " as \"" + op.asName + "\"";
-    Log::Error(line + ": " + err);
+    if (!err.empty())
+        Log::Error("SecureFileStore: could not " +
+                   std::string(op.kind == Op::Kind::Write ? "write" : "delete") + " \"" + op.name +
+                   "\": " + err);
+    return err;
 }
 
 std::string Printable(std::string_view name) {
@@ -166,23 +191,57 @@ std::string PathOf(std::string_view name) {
     return Application::persistentDataPath() + "/" + std::string(name);
 }
 
-Sealed ReadDisk(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    auto bytes = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                        std::istreambuf_iterator<char>());
-    return in.bad() ? nullptr : bytes;
+// The disk's bytes, or why there are none. Opened without blocking, so a pipe at the name cannot hang the
+// game, and measured before it is read, so a huge file costs no memory.
+Sealed ReadDisk(const std::string& path, size_t maxBytes, SecureFileStore::ReadResult& why) {
+    using F = SecureFileStore::ReadFailure;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why.failure = errno == ENOENT ? F::Missing : F::Unopenable;
+        why.cause = std::string("it cannot be opened: ") + std::strerror(errno);
+        return nullptr;
+    }
+    struct stat st {};
+    std::shared_ptr<std::vector<uint8_t>> bytes;
+    if (::fstat(fd, &st) != 0) {
+        why = {{}, F::Unopenable, std::string("it cannot be examined: ") + std::strerror(errno)};
+    } else if (!S_ISREG(st.st_mode)) {
+        why = {
+            {}, F::NotAFile, S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a plain file"};
+    } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        why = {{},
+               F::TooLarge,
+               "it is " + std::to_string(st.st_size) + " bytes, more than a save can be (" +
+                   std::to_string(maxBytes) + ")"};
+    } else {
+        bytes = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < bytes->size()) {
+            ssize_t n = ::read(fd, bytes->data() + done, bytes->size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        if (done != bytes->size()) {
+            why = {{}, F::Unopenable, "it could not be read to its end"};
+            bytes.reset();
+        }
+    }
+    ::close(fd);
+    return bytes;
 }
 
 bool OnDisk(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
-// The key for the current data folder; the caller holds the lock.
+// The key for the current data folder; the caller holds the lock. The first use of a folder also clears
+// the temp files a killed run left there.
 std::optional<CipherKey::Bytes> KeyLocked(StoreState& s) {
-    if (auto key = CipherKey::FromSetting(s.warnedSetting)) return key;
     const std::string& folder = Application::persistentDataPath();
+    if (s.queue.empty() && !s.busy && s.swept.insert(folder).second) AtomicFile::RemoveStaleTemps(folder);
+    if (auto key = CipherKey::FromSetting(s.warnedSetting)) return key;
     if (!s.key || s.keyFolder != folder) {
         s.ForgetKey();
         s.key = CipherKey::FromKeyFile(folder);
@@ -191,15 +250,23 @@ std::optional<CipherKey::Bytes> KeyLocked(StoreState& s) {
     return s.key;
 }
 
-// What the file will hold once the queue is done: the last queued change to it, else the disk as it is
-// (nothing queued for it, so the disk is final). Null when there will be no file.
-Sealed FinalLocked(StoreState& s, const std::string& path) {
-    auto it = s.overlay.find(path);
-    return it != s.overlay.end() ? it->second.bytes : ReadDisk(path);
-}
 bool WillExistLocked(StoreState& s, const std::string& path) {
     auto it = s.overlay.find(path);
     return it != s.overlay.end() ? it->second.bytes != nullptr : OnDisk(path);
+}
+
+bool RefuseLocked(StoreState& s, const std::string& path, std::string_view name, const char* what) {
+    auto it = s.locked.find(path);
+    if (it == s.locked.end()) return false;
+    Log::Error("SecureFileStore: did not " + std::string(what) + " \"" + std::string(name) +
+               "\": the player's file there could not be moved aside (" + it->second +
+               "), so it is left untouched for the rest of this run");
+    return true;
+}
+
+std::string AsideName(std::string_view name, int copy) {
+    std::string aside = std::string(name) + ".bad";
+    return copy <= 1 ? aside : aside + "." + std::to_string(copy);
 }
 }  // namespace
 
@@ -224,36 +291,62 @@ bool SecureFileStore::Exists(std::string_view name) {
     return WillExistLocked(s, path);
 }
 
-std::optional<std::vector<uint8_t>> SecureFileStore::ReadAllBytes(std::string_view name) {
+SecureFileStore::ReadResult SecureFileStore::Read(std::string_view name, size_t maxFileBytes) {
     (void)g_registered;
-    if (!CheckName(name)) return std::nullopt;
+    ReadResult result;
+    if (!CheckName(name)) {
+        result.failure = ReadFailure::Refused;
+        result.cause = "the name is refused";
+        return result;
+    }
     auto path = PathOf(name);
     auto& s = S();
     std::unique_lock lock(s.mutex);
-    auto bytes = FinalLocked(s, path);
-    if (!bytes) return std::nullopt;
+    // What the file will hold once the queue is done: the last queued change to it, else the disk as it
+    // is (nothing queued for it, so the disk is final).
+    Sealed bytes;
+    auto it = s.overlay.find(path);
+    if (it != s.overlay.end()) {
+        bytes = it->second.bytes;
+        if (!bytes) result = {{}, ReadFailure::Missing, "it is deleted"};
+    } else {
+        bytes = ReadDisk(path, maxFileBytes, result);
+    }
+    if (!bytes) {
+        lock.unlock();
+        if (result.failure != ReadFailure::Missing)
+            Log::Error("SecureFileStore: \"" + std::string(name) + "\" could not be opened: " + result.cause);
+        return result;
+    }
     auto key = KeyLocked(s);
     lock.unlock();
-    if (!key) return std::nullopt;
-    auto plain = SealedFile::Open(*key, *bytes, name);
+    if (!key) return {{}, ReadFailure::NoKey, "there is no cipher key"};
+    result.bytes = SealedFile::Open(*key, *bytes, name, &result.cause);
     sodium_memzero(key->data(), key->size());
-    return plain;
+    if (!result.bytes) result.failure = ReadFailure::Damaged;
+    return result;
 }
 
-bool SecureFileStore::WriteAllBytes(std::string_view name, std::span<const uint8_t> bytes) {
+std::optional<std::vector<uint8_t>> SecureFileStore::ReadAllBytes(std::string_view name) {
+    return Read(name).bytes;
+}
+
+bool SecureFileStore::WriteAllBytes(std::string_view name, std::span<const uint8_t> bytes, Done done) {
     (void)g_registered;
     if (!CheckName(name)) return false;
     auto path = PathOf(name);
     auto& s = S();
     std::lock_guard lock(s.mutex);
+    if (RefuseLocked(s, path, name, "write")) return false;
     auto key = KeyLocked(s);
     if (!key) return false;
     Sealed sealed = std::make_shared<const std::vector<uint8_t>>(SealedFile::Seal(*key, bytes));
     sodium_memzero(key->data(), key->size());
     uint64_t seq = s.nextSeq++;
     s.overlay[path] = {seq, sealed};
-    s.Enqueue(
-        {Op::Kind::Write, seq, std::string(name), path, {}, {}, sealed, s.failWrites, s.crashBeforeRename});
+    Op op{Op::Kind::Write, seq, 0, std::string(name), path, sealed, s.failWrites, s.crashBeforeRename, {}};
+    op.done.push_back(std::move(done));
+    s.Enqueue(std::move(op));
     return true;
 }
 
@@ -263,36 +356,58 @@ bool SecureFileStore::Delete(std::string_view name) {
     auto path = PathOf(name);
     auto& s = S();
     std::lock_guard lock(s.mutex);
-    if (!WillExistLocked(s, path)) return false;
+    if (!WillExistLocked(s, path) || RefuseLocked(s, path, name, "delete")) return false;
     uint64_t seq = s.nextSeq++;
     s.overlay[path] = {seq, nullptr};
-    s.Enqueue({Op::Kind::Delete, seq, std::string(name), path, {}, {}, nullptr});
+    s.Enqueue({Op::Kind::Delete, seq, 0, std::string(name), path, nullptr, false, false, {}});
     return true;
 }
 
-bool SecureFileStore::KeepAside(std::string_view name, std::string_view asName) {
+// Rare (a damaged file at start-up): done at once, after the queue, so its outcome is known.
+std::optional<std::string> SecureFileStore::KeepAside(std::string_view name, std::string& error) {
     (void)g_registered;
-    if (!CheckName(name) || !CheckName(asName)) return false;
-    if (name == asName) return Exists(name);  // already where it should be
+    if (!CheckName(name)) {
+        error = "the name is refused";
+        return std::nullopt;
+    }
     auto path = PathOf(name);
-    auto asPath = PathOf(asName);
+    auto& s = S();
+    std::unique_lock lock(s.mutex);
+    s.WaitIdle(lock);
+    if (!OnDisk(path)) {
+        error = "there is no such file";
+        return std::nullopt;
+    }
+    std::string aside;
+    for (int copy = 1; copy <= kKeptAsideCopies; ++copy) {
+        aside = AsideName(name, copy);
+        if (!OnDisk(PathOf(aside))) break;
+    }
+    const std::string asPath = PathOf(aside);
+    if (CrashPoint::Reached(CrashPoint::Step::Delete, path)) return aside;
+    // A folder kept aside earlier under the last name cannot be renamed over: it goes first.
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(asPath, ec)))
+        std::filesystem::remove_all(asPath, ec);
+    if (::rename(path.c_str(), asPath.c_str()) != 0) {
+        error = std::strerror(errno);
+        s.locked[path] = error;
+        return std::nullopt;
+    }
+    ++s.performed[std::string(name)];
+    return aside;
+}
+
+void SecureFileStore::Barrier() {
     auto& s = S();
     std::lock_guard lock(s.mutex);
-    auto bytes = FinalLocked(s, path);
-    if (!bytes) return false;
-    uint64_t seq = s.nextSeq++;
-    s.overlay[path] = {seq, nullptr};
-    s.overlay[asPath] = {seq, bytes};
-    s.Enqueue({Op::Kind::KeepAside, seq, std::string(name), path, std::string(asName), asPath, nullptr});
-    return true;
+    ++s.segment;
 }
 
 void SecureFileStore::Flush() {
     auto& s = S();
     std::unique_lock lock(s.mutex);
-    s.held = false;
-    s.wake.notify_all();
-    s.idle.wait(lock, [&] { return s.queue.empty() && !s.busy; });
+    s.WaitIdle(lock);
 }
 
 void SecureFileStore::SetFailWritesForTests(bool fail) {
@@ -312,16 +427,27 @@ void SecureFileStore::SetHoldWorkerForTests(bool hold) {
     s.wake.notify_all();
 }
 
+int SecureFileStore::PerformedForTests(std::string_view name) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    auto it = s.performed.find(std::string(name));
+    return it == s.performed.end() ? 0 : it->second;
+}
+
 void SecureFileStore::Reset() {
     auto& s = S();
     s.StopWorker();  // drains the queue first
     std::lock_guard lock(s.mutex);
     s.overlay.clear();
+    s.locked.clear();
+    s.performed.clear();
+    s.swept.clear();
     s.ForgetKey();
     s.warnedSetting = false;
     s.failWrites = false;
     s.crashBeforeRename = false;
     s.held = false;
+    s.segment = 0;
 }
 
 }  // namespace engine

@@ -111,13 +111,20 @@ std::optional<std::string> SaveManager::ReadRecordText(const std::string& fileNa
         Log::Info("❌ File " + fileName + " does not exist!");
         return std::nullopt;
     }
-    std::optional<std::vector<uint8_t>> bytes = engine::SecureFileStore::ReadAllBytes(fileName);
-    if (!bytes) {
+    using Failure = engine::SecureFileStore::ReadFailure;
+    engine::SecureFileStore::ReadResult read = engine::SecureFileStore::Read(fileName, kMaxRecordBytes);
+    if (read.bytes) return std::string(read.bytes->begin(), read.bytes->end());
+    if (read.failure == Failure::Missing) {
+        Log::Info("❌ File " + fileName + " does not exist!");
+    } else if (read.failure == Failure::NoKey) {
+        Log::Info("❌ Error while reading data: " + read.cause);  // nothing wrong with the file itself
+    } else {
         Log::Info("❌ Error while reading data: the file does not open");
-        KeepUnreadable(fileName, "it does not open: damaged, cut short or sealed with another key");
-        return std::nullopt;
+        KeepUnreadable(fileName, read.failure == Failure::Damaged
+                                     ? "it does not open: damaged, cut short or sealed with another key"
+                                     : read.cause);
     }
-    return std::string(bytes->begin(), bytes->end());
+    return std::nullopt;
 }
 
 void SaveManager::ReadFailed(const std::string& fileName, const std::string& error) {
@@ -130,13 +137,14 @@ void SaveManager::ReadSucceeded(const std::string& fileName) {
 }
 
 void SaveManager::KeepUnreadable(const std::string& fileName, const std::string& reason) {
-    const std::string aside = BadFileName(fileName);
-    if (engine::SecureFileStore::KeepAside(fileName, aside))
-        engine::Log::Warning("save: '" + fileName + "' is unreadable (" + reason + "); kept as '" + aside +
+    std::string error;
+    if (std::optional<std::string> aside = engine::SecureFileStore::KeepAside(fileName, error))
+        engine::Log::Warning("save: '" + fileName + "' is unreadable (" + reason + "); kept as '" + *aside +
                              "', starting a fresh record");
     else
-        engine::Log::Warning("save: '" + fileName + "' is unreadable (" + reason +
-                             ") and could not be kept aside; starting a fresh record");
+        engine::Log::Error("save: '" + fileName + "' is unreadable (" + reason +
+                           ") and could not be moved aside (" + error +
+                           "); it is left as it is and this record is not saved during this run");
 }
 
 }  // namespace game

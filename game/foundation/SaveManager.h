@@ -38,8 +38,9 @@ class SaveManager : public MySingleton<SaveManager> {
     }
 
     // The record in `fileName`, or null for a missing, empty-named or unreadable file. Reading saves
-    // nothing. An unreadable file is kept aside as "<name>.bad" with one line in the engine log, so the
-    // fresh record that replaces it never destroys the player's progress for good.
+    // nothing. An unreadable file (damaged, not ours to open, larger than any save, not a file) is kept
+    // aside as "<name>.bad" (numbered after the first) with one line in the engine log naming the cause,
+    // so the fresh record that replaces it never destroys the player's progress for good.
     template <class T>
     static std::shared_ptr<T> LoadData(const std::string& fileName) {
         std::optional<std::string> text = ReadRecordText(fileName);
@@ -60,9 +61,10 @@ class SaveManager : public MySingleton<SaveManager> {
         return record;
     }
 
-    // Moves an unreadable save out of the way and says so in the engine log.
+    // Moves an unreadable save out of the way and says so in the engine log. When it cannot be moved,
+    // the store leaves that file alone (the record is not saved during this run) and the log says why.
     static void KeepUnreadable(const std::string& fileName, const std::string& reason);
-    static std::string BadFileName(const std::string& fileName) { return fileName + ".bad"; }
+    static constexpr size_t kMaxRecordBytes = size_t(1) << 20;  // far beyond any record's size
 
     // Forgets queued writes of `fileName` that have not run yet (its file is being deleted).
     void DropPending(std::string_view fileName);

@@ -1,68 +1,9 @@
 // The enciphering file store: round trips, damaged and foreign files, refused names, the queue, its
 // failures, and where the key comes from.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <random>
-
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Settings.h"
-#include "engine/storage/SecureFileStore.h"
+#include "storage_store_fixture.h"
 
 namespace {
-using engine::SecureFileStore;
-using Bytes = std::vector<uint8_t>;
-namespace fs = std::filesystem;
-
-constexpr const char* kKeyA = "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff";
-constexpr const char* kKeyB = "ffeeddccbbaa99887766554433221100ffeeddccbbaa99887766554433221100";
-
-Bytes Text(std::string_view s) {
-    return Bytes(s.begin(), s.end());
-}
-
-class StoreTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/store_test_XXXXXX";
-        dir = mkdtemp(tmpl);
-        engine::Application::persistentDataPath(dir);
-        engine::Engine::Reset();
-        engine::Log::Clear();
-    }
-    void TearDown() override {
-        engine::Engine::Reset();
-        fs::remove_all(dir);
-    }
-    std::string PathOf(const std::string& name) const { return dir + "/" + name; }
-    Bytes Disk(const std::string& name) const {
-        std::ifstream in(PathOf(name), std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    void SetDisk(const std::string& name, const Bytes& b) const {
-        std::ofstream(PathOf(name), std::ios::binary)
-            .write(reinterpret_cast<const char*>(b.data()), b.size());
-    }
-    // Write, wait for the disk, and forget everything in memory, so the next read comes from the file.
-    void WriteToDisk(const std::string& name, const Bytes& b) {
-        ASSERT_TRUE(SecureFileStore::WriteAllBytes(name, b));
-        SecureFileStore::Flush();
-        SecureFileStore::Reset();
-    }
-    static int LinesWith(std::string_view text) {
-        int n = 0;
-        for (const auto& l : engine::Log::Lines()) n += l.find(text) != std::string::npos;
-        return n;
-    }
-    std::string dir;
-};
+using namespace store_test;
 
 TEST_F(StoreTest, BytesComeBackExactlyBeforeAndAfterReachingTheDisk) {
     Bytes large(3 << 20);
@@ -146,9 +87,9 @@ TEST_F(StoreTest, RefusedNamesTouchNothingAndLogOneLineEach) {
         EXPECT_FALSE(SecureFileStore::Exists(name));
         EXPECT_EQ(SecureFileStore::ReadAllBytes(name), std::nullopt);
         EXPECT_FALSE(SecureFileStore::Delete(name));
-        EXPECT_FALSE(SecureFileStore::KeepAside(name, "ok"));
-        EXPECT_FALSE(SecureFileStore::KeepAside("ok", name));
-        EXPECT_EQ(LinesWith("refused"), 6);
+        std::string error;
+        EXPECT_FALSE(SecureFileStore::KeepAside(name, error));
+        EXPECT_EQ(LinesWith("refused"), 5);
     }
     SecureFileStore::Flush();
     EXPECT_TRUE(fs::is_empty(dir)) << "not even the key file is made for a refused name";
@@ -156,7 +97,7 @@ TEST_F(StoreTest, RefusedNamesTouchNothingAndLogOneLineEach) {
         EXPECT_TRUE(SecureFileStore::IsValidName(name)) << name;
 }
 
-TEST_F(StoreTest, ReadsSeeQueuedWritesDeletesAndMovesBeforeTheDiskDoes) {
+TEST_F(StoreTest, ReadsSeeQueuedWritesAndDeletesBeforeTheDiskDoes) {
     WriteToDisk("gameData", Text("v1"));
     SecureFileStore::SetHoldWorkerForTests(true);
 
@@ -171,11 +112,12 @@ TEST_F(StoreTest, ReadsSeeQueuedWritesDeletesAndMovesBeforeTheDiskDoes) {
     EXPECT_EQ(SecureFileStore::ReadAllBytes("chapter1"), std::nullopt);
     EXPECT_FALSE(SecureFileStore::Delete("chapter1")) << "already deleted, as far as anyone can see";
 
-    ASSERT_TRUE(SecureFileStore::KeepAside("gameData", "gameData.bad"));
+    // Keeping a file aside waits for the queue, so what moves is the newest content.
+    std::string error;
+    EXPECT_EQ(SecureFileStore::KeepAside("gameData", error), "gameData.bad");
     EXPECT_FALSE(SecureFileStore::Exists("gameData"));
     EXPECT_EQ(SecureFileStore::ReadAllBytes("gameData.bad"), Text("v2"));
 
-    SecureFileStore::Flush();
     SecureFileStore::Reset();
     EXPECT_FALSE(SecureFileStore::Exists("gameData"));
     EXPECT_FALSE(SecureFileStore::Exists("chapter1"));
@@ -232,16 +174,23 @@ TEST_F(StoreTest, OperationsOnOneFileEndInTheOrderTheyWereMade) {
     }
 }
 
-TEST_F(StoreTest, KeepAsideMovesTheSealedFileAsItIsAndReplacesAnOlderOne) {
-    WriteToDisk("gameData.bad", Text("older"));
-    SetDisk("gameData", Text("HMS1 but damaged beyond repair........................"));
-    const Bytes damaged = Disk("gameData");
-    ASSERT_TRUE(SecureFileStore::KeepAside("gameData", "gameData.bad"));
-    SecureFileStore::Flush();
-    EXPECT_FALSE(fs::exists(PathOf("gameData")));
-    EXPECT_EQ(Disk("gameData.bad"), damaged);
-    EXPECT_FALSE(SecureFileStore::KeepAside("gameData", "gameData.bad")) << "nothing left to move";
-    EXPECT_FALSE(SecureFileStore::KeepAside("missing", "missing.bad"));
+TEST_F(StoreTest, KeepAsideMovesTheFileAsItIsAndNumbersTheCopiesItKeeps) {
+    const char* expected[] = {"gameData.bad",   "gameData.bad.2", "gameData.bad.3",
+                              "gameData.bad.4", "gameData.bad.5", "gameData.bad.5"};
+    std::vector<Bytes> moved;
+    for (const char* aside : expected) {
+        SCOPED_TRACE(aside);
+        moved.push_back(Text("HMS1 damaged copy " + std::to_string(moved.size())));
+        SetDisk("gameData", moved.back());
+        std::string error;
+        EXPECT_EQ(SecureFileStore::KeepAside("gameData", error), aside);
+        EXPECT_FALSE(fs::exists(PathOf("gameData")));
+        EXPECT_EQ(Disk(aside), moved.back());
+    }
+    EXPECT_EQ(Disk("gameData.bad"), moved.front()) << "the first copy is never replaced";
+    std::string error;
+    EXPECT_FALSE(SecureFileStore::KeepAside("gameData", error)) << "nothing left to move";
+    EXPECT_EQ(error, "there is no such file");
 }
 
 TEST_F(StoreTest, AFailedDiskWriteIsLoggedAndLeavesTheOldFile) {

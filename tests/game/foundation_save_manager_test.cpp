@@ -188,8 +188,11 @@ TEST_F(SaveQueue, AnEmptyNameIsRefusedBeforeTheStore) {
     EXPECT_EQ(LinesWith("❌ Error: File name is empty!"), 1);
 }
 
-TEST_F(SaveQueue, TamperedAndTruncatedFilesAreKeptAsideAndTheGameGoesOnFresh) {
-    for (const char* damage : {"tamper", "truncate"}) {
+TEST_F(SaveQueue, TamperedAndTruncatedFilesAreKeptAsideInTurnAndTheGameGoesOnFresh) {
+    const std::pair<const char*, const char*> cases[] = {{"tamper", "gameData.bad"},
+                                                         {"truncate", "gameData.bad.2"}};
+    std::string first;
+    for (const auto& [damage, aside] : cases) {
         manager->iPLAYER_COIN(44);
         std::string sealed = Disk("gameData");
         ASSERT_GT(sealed.size(), 40u);
@@ -203,10 +206,13 @@ TEST_F(SaveQueue, TamperedAndTruncatedFilesAreKeptAsideAndTheGameGoesOnFresh) {
         manager->LoadPlayerData();
         EXPECT_EQ(static_cast<int>(manager->iPLAYER_COIN()), 8) << damage;
         EXPECT_EQ(LinesWith("save: 'gameData' is unreadable"), 1) << damage;
-        EXPECT_EQ(Disk("gameData.bad"), sealed) << damage;  // the player's bytes, as they were
+        EXPECT_EQ(LinesWith(std::string("kept as '") + aside + "'"), 1) << damage;
+        EXPECT_EQ(Disk(aside), sealed) << damage;  // the player's bytes, as they were
         EXPECT_FALSE(SecureFileStore::Exists("gameData")) << damage;
+        if (first.empty()) first = sealed;
         Step(2);
     }
+    EXPECT_EQ(Disk("gameData.bad"), first) << "a second damaged copy does not replace the first";
 }
 
 TEST_F(SaveQueue, AChapterFileHoldingAnotherChapterIsTreatedAsUnreadable) {

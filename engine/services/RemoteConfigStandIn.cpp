@@ -78,7 +78,13 @@ void RemoteConfigStandIn::FetchAsync(double cacheAgeSeconds, std::function<void(
     }
     const std::string source = Settings::GetString("remoteConfig.source");
     if (source.empty()) {
-        Fail("no source is set (\"remoteConfig.source\")", std::move(done));
+        // A build without a remote source: its configuration, said once, not a failed fetch to warn about.
+        if (!_toldNoSource)
+            Log::Info(
+                "remote config: this build sets no source (\"remoteConfig.source\"); the game keeps its own "
+                "values");
+        _toldNoSource = true;
+        Answer(RemoteFetchStatus::Failure, std::move(done));
         return;
     }
     if (source.find("://") != std::string::npos) {
@@ -125,10 +131,14 @@ void RemoteConfigStandIn::Finish(const std::string& text, std::function<void(Rem
 
 void RemoteConfigStandIn::Fail(const std::string& why, std::function<void(RemoteFetchStatus)> done) {
     Log::Warning("remote config: fetch failed: " + why);
-    _info.lastFetchStatus = RemoteFetchStatus::Failure;
+    Answer(RemoteFetchStatus::Failure, std::move(done));
+}
+
+void RemoteConfigStandIn::Answer(RemoteFetchStatus status, std::function<void(RemoteFetchStatus)> done) {
+    _info.lastFetchStatus = status;
     std::weak_ptr<bool> alive = _alive;
-    MainThread::Post([alive, done = std::move(done)] {
-        if (!alive.expired()) done(RemoteFetchStatus::Failure);
+    MainThread::Post([alive, status, done = std::move(done)] {
+        if (!alive.expired()) done(status);
     });
 }
 

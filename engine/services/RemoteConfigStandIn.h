@@ -32,11 +32,14 @@ class RemoteConfigStandIn : public RemoteConfigClient {
   private:
     void Finish(const std::string& text, std::function<void(RemoteFetchStatus)> done);
     void Fail(const std::string& why, std::function<void(RemoteFetchStatus)> done);
+    // Ends a fetch later, on the main thread, never inside the call.
+    void Answer(RemoteFetchStatus status, std::function<void(RemoteFetchStatus)> done);
 
     std::map<std::string, RemoteConfigValue> _fetched;
     std::map<std::string, RemoteConfigValue> _active;
     bool _hasFetched = false;
     bool _fetchedIsNew = false;
+    bool _toldNoSource = false;
     RemoteConfigInfo _info;
     std::shared_ptr<HttpRequest> _request;  // kept alive while it runs
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -140,14 +140,15 @@ void TheTuvrekPromotionManager::Init() {
         else
             GetDataFromJson(std::string(bytes->begin(), bytes->end()));
     }
+    const std::string url = FeedUrl();
+    if (url.empty() && engine::Settings::GetString("promotion.feedFile").empty()) {
+        // A build without the maker's server names no feed: that is its configuration, not a failure.
+        engine::Log::Info("promotion: this build sets no feed URL; no feed is downloaded");
+        return;
+    }
     Internet probe;
     if (!probe.isAvailable()) {
         engine::Log::Warning("Không có kết nối internet.");
-        return;
-    }
-    const std::string url = FeedUrl();
-    if (url.empty() && engine::Settings::GetString("promotion.feedFile").empty()) {
-        engine::Log::Error("Lỗi khi tải dữ liệu từ URL: no feed URL is set");
         return;
     }
     StartRoutine(GetDataFromJsonUrl(url));
@@ -182,20 +183,26 @@ engine::Routine TheTuvrekPromotionManager::GetDataFromJsonUrl(std::string url) {
 }
 
 void TheTuvrekPromotionManager::Downloaded(const std::string& text) {
+    // Cached only once it reads as a feed: a broken download must not cost the next offline start its tiles.
+    if (!GetDataFromJson(text)) {
+        engine::Log::Warning("promotion: the downloaded feed is not a feed; the cached one is kept");
+        return;
+    }
     const std::vector<uint8_t> bytes(text.begin(), text.end());
     if (!engine::SecureFileStore::WriteAllBytes(JsonToFile::kFileName, bytes))
         engine::Log::Warning("promotion: the feed could not be cached");
-    GetDataFromJson(text);
 }
 
-void TheTuvrekPromotionManager::GetDataFromJson(const std::string& jsonText) {
+bool TheTuvrekPromotionManager::GetDataFromJson(const std::string& jsonText) {
     if (jsonText.empty()) {
         engine::Log::Error("Dữ liệu JSON bị thiếu hoặc không hợp lệ.");
-        return;
+        return false;
     }
+    bool read = false;
     try {
         thisPlatformInfo = PlatformInfo::FromJson(jsonText);
-        if (thisPlatformInfo) {
+        read = thisPlatformInfo != nullptr;
+        if (read) {
             engine::Log::Info("Đã xử lý JSON thành công!");
             PostEvent();
         } else {
@@ -204,6 +211,7 @@ void TheTuvrekPromotionManager::GetDataFromJson(const std::string& jsonText) {
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Lỗi phân tích JSON: ") + e.what());
     }
+    return read;
 }
 
 void TheTuvrekPromotionManager::PostEvent() {

@@ -83,7 +83,8 @@ class TheTuvrekPromotionManager : public engine::Component {
     bool isDownloadDataFailed = false;
 
     void Init();
-    void GetDataFromJson(const std::string& jsonText);
+    // Whether the text gave a feed (announced, even when a listener then failed).
+    bool GetDataFromJson(const std::string& jsonText);
     engine::Routine GetDataFromJsonUrl(std::string url);
     static void PostEvent();
 

@@ -123,6 +123,19 @@ TEST_F(RemoteConfigStandInTest, NoSourceAMissingFileOrABrokenDocumentFailsAndKee
     EXPECT_EQ(Fetch(client, 0.0), RemoteFetchStatus::Failure);
 }
 
+TEST_F(RemoteConfigStandInTest, NoSourceIsSaidOnceAtInfoAndIsNoFailedFetch) {
+    engine::RemoteConfigStandIn client;
+    engine::Log::Clear();
+    EXPECT_EQ(Fetch(client), RemoteFetchStatus::Failure);
+    EXPECT_EQ(Fetch(client, 0.0), RemoteFetchStatus::Failure);
+    int told = 0;
+    for (const std::string& line : engine::Log::Lines()) {
+        EXPECT_EQ(line.find("fetch failed"), std::string::npos) << line;
+        if (line.find("remote config: this build sets no source") != std::string::npos) ++told;
+    }
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(RemoteConfigStandInTest, NestedValuesAreSkippedAndAnOversizedDocumentIsRefused) {
     engine::Settings::Override("remoteConfig.source",
                                WriteDocument(R"({"ok": 1, "nested": {"a": 1}, "list": [1]})"));

@@ -252,6 +252,42 @@ TEST_F(PromotionTest, AFailedDownloadKeepsTheCachedFeedAndNoNetworkSendsNothing)
     EXPECT_EQ(manager->thisPlatformInfo->iAndroidTotal(), 2);
 }
 
+TEST_F(PromotionTest, OnlyADownloadThatGivesAFeedReplacesTheCachedOne) {
+    for (const char* download : {"{broken", "null", "[1, 2]"}) {
+        TearDown();
+        SetUp();
+        Store("tuvrek-promotion.json", kFeed);
+        Serve("https://feed.example/promotion.json", download);
+        AddManager();
+        StepUntil([&] { return Requests("https://feed.example/promotion.json") == 1; });
+        Step(5);
+        EXPECT_EQ(Stored("tuvrek-promotion.json"), std::string(kFeed)) << download;
+
+        // The next start, offline, still shows the good feed.
+        TearDown();
+        SetUp();
+        reachable = engine::NetworkReachability::NotReachable;
+        Store("tuvrek-promotion.json", kFeed);
+        Manager* next = AddManager();
+        Step(2);
+        ASSERT_TRUE(next->thisPlatformInfo) << download;
+        EXPECT_EQ(next->thisPlatformInfo->iAndroidTotal(), 2) << download;
+    }
+}
+
+TEST_F(PromotionTest, ABuildWithoutAFeedUrlSaysSoOnceAndNeitherProbesNorDownloads) {
+    engine::Settings::Override("promotion.feedUrl", "");
+    Store("tuvrek-promotion.json", kFeed);
+    reachable = engine::NetworkReachability::NotReachable;
+    Manager* manager = AddManager();
+    Step(10);
+    EXPECT_EQ(LinesWith("promotion: this build sets no feed URL"), 1);
+    EXPECT_EQ(LinesWith("Lỗi khi tải dữ liệu từ URL"), 0);
+    EXPECT_EQ(LinesWith("Không có kết nối internet."), 0) << "no network is needed for no download";
+    EXPECT_TRUE(requested.empty());
+    EXPECT_EQ(manager->thisPlatformInfo->iAndroidTotal(), 2) << "the cached feed still shows";
+}
+
 TEST_F(PromotionTest, ASecondManagerDestroysItsOwnObjectAndTheFirstKeepsItsFeed) {
     reachable = engine::NetworkReachability::NotReachable;
     Manager* first = AddManager();

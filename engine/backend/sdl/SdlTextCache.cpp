@@ -8,12 +8,20 @@
 
 namespace engine {
 
-namespace {
-// Wrap widths are rounded so that a box that moves by a fraction of a pixel keeps its texts.
-int WholePixels(float v) {
+int SdlTextCache::WholePixels(float v) {
     return std::isfinite(v) ? static_cast<int>(std::lround(std::max(0.f, v))) : 0;
 }
-}  // namespace
+
+void SdlTextCache::BreakLines(TTF_Font* font, std::string_view text, int wrap,
+                              std::vector<TextLayout::Line>& out) {
+    std::string scratch;
+    auto measure = [&](std::string_view run) {
+        scratch.assign(run);
+        int w = 0, h = 0;
+        return TTF_SizeUTF8(font, scratch.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.f;
+    };
+    TextLayout::Wrap(text, static_cast<float>(wrap), measure, out);
+}
 
 const char* SdlTextCache::DefaultFontPath() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -67,14 +75,9 @@ const SdlTextCache::Block* SdlTextCache::Get(std::string_view text, float fontSi
     TTF_Font* font = Font(size);
     if (!font) return nullptr;
 
-    std::string scratch;
-    auto measure = [&](std::string_view run) {
-        scratch.assign(run);
-        int w = 0, h = 0;
-        return TTF_SizeUTF8(font, scratch.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.f;
-    };
     std::vector<TextLayout::Line> lines;
-    TextLayout::Wrap(text, static_cast<float>(wrap), measure, lines);
+    BreakLines(font, text, wrap, lines);
+    std::string scratch;
 
     Block block;
     block.lineHeight = static_cast<float>(TTF_FontLineSkip(font));

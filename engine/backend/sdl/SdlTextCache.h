@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/TextLayout.h"
+
 namespace engine {
 
 // Texts rendered once and kept as textures, one per line, white so that any colour and alpha can be
@@ -44,6 +46,11 @@ class SdlTextCache {
     size_t size() const { return blocks_.size(); }
     int linesRendered() const { return linesRendered_; }
     static const char* DefaultFontPath();
+    // The lines `text` breaks into at `font`, none wider than `wrap` pixels (0: only at '\n').
+    static void BreakLines(TTF_Font* font, std::string_view text, int wrap,
+                           std::vector<TextLayout::Line>& out);
+    // Sizes and wrap widths are whole pixels, so a box that moves by a fraction of a pixel keeps its texts.
+    static int WholePixels(float v);
 
   private:
     TTF_Font* Font(int size);

@@ -106,6 +106,7 @@ void DrawList::Build() {
     SortingLayer::Refresh();
     // The world pass starts the list: it clears it, or keeps its own part of the last one.
     WorldDrawPass::Emit(list);
+    list.worldSize_ = list.prims_.size();
     CanvasDrawPass::Emit(list);
 }
 
@@ -122,6 +123,7 @@ void DrawList::Truncate(size_t prims, size_t points, size_t chars) {
 }
 
 void DrawList::Clear() {
+    worldSize_ = 0;
     prims_.clear();
     points_.clear();
     chars_.clear();

@@ -24,6 +24,9 @@ class DrawList {
 
     const std::vector<DrawPrimitive>& primitives() const { return prims_; }
     size_t size() const { return prims_.size(); }
+    // The primitives before this index are the cameras' (each a Clear and its world renderers); the
+    // canvases' follow.
+    size_t worldSize() const { return worldSize_; }
     std::string_view Name(const DrawPrimitive& p) const;
     // Name(p) == name, inline: the world pass asks it of every primitive it keeps.
     bool NameIs(const DrawPrimitive& p, std::string_view name) const {
@@ -73,6 +76,7 @@ class DrawList {
     std::vector<DrawPrimitive> prims_;
     std::vector<Vector2> points_;
     std::string chars_;  // names and texts
+    size_t worldSize_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
@@ -18,6 +20,42 @@ namespace engine {
 namespace {
 void RegisterScreenshot(PlayRunner::Handler handler) {
     PlayRunner::RegisterCommand("screenshot", 1, 1, "screenshot FILE", std::move(handler));
+}
+void RegisterCachedFrame(PlayRunner::Handler frame, PlayRunner::Handler watch, PlayRunner::Handler frames) {
+    PlayRunner::RegisterCommand("expect-cached-frame", 0, 1, "expect-cached-frame [MAX_PERCENT_DIFFERENT]",
+                                std::move(frame));
+    PlayRunner::RegisterCommand("watch-cached-frames", 0, 1, "watch-cached-frames [MAX_PERCENT_DIFFERENT]",
+                                std::move(watch));
+    PlayRunner::RegisterCommand("expect-cached-frames", 0, 0, "expect-cached-frames", std::move(frames));
+}
+
+bool ParsePercent(const PlayCommand& c, double& percent, std::string& error) {
+    percent = 0;
+    if (c.args.empty()) return true;
+    if (!PlayRunner::ParseNumber(c.args[0], percent) || percent < 0 || percent > 100) {
+        error = c.name + ": '" + c.args[0] + "' is no percentage from 0 to 100";
+        return false;
+    }
+    return true;
+}
+
+bool Closed(PlayRunner&, const PlayCommand& c, std::string& error) {
+    error = c.name + " is not available: the window is closed";
+    return false;
+}
+
+// Channels closer than this are the same: blending rounds by a unit or two.
+constexpr int kChannelSlack = 8;
+
+int PixelsDiffering(const SpriteImage& a, const SpriteImage& b) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > kChannelSlack) {
+                ++n;
+                break;
+            }
+    return n;
 }
 
 SDL_Renderer* MakeRenderer(SDL_Window* window, const SdlBackend::Options& o, SDL_Surface*& surface) {
@@ -96,6 +134,20 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, std::string& erro
     RegisterScreenshot([self](PlayRunner&, const PlayCommand& c, std::string& err) {
         return self->Screenshot(c.args[0], err);
     });
+    RegisterCachedFrame(
+        [self](PlayRunner&, const PlayCommand& c, std::string& err) {
+            double percent = 0;
+            return ParsePercent(c, percent, err) && self->ExpectCachedFrame(percent, err);
+        },
+        [self](PlayRunner&, const PlayCommand& c, std::string& err) {
+            double percent = 0;
+            if (!ParsePercent(c, percent, err)) return false;
+            self->watch_ = Watch{};
+            self->watch_.on = true;
+            self->watch_.maxPercent = percent;
+            return true;
+        },
+        [self](PlayRunner&, const PlayCommand&, std::string& err) { return self->ExpectWatchedFrames(err); });
     Log::Info("window: " + std::to_string(b->pixelW_) + "x" + std::to_string(b->pixelH_) +
               " pixels, renderer " + b->rendererName_ + (b->vsync_ ? " with vsync" : "") +
               (b->sound_ ? ", sound on" : ", no sound"));
@@ -107,6 +159,7 @@ SdlBackend::~SdlBackend() {
         err = "screenshot is not available: the window is closed";
         return false;
     });
+    RegisterCachedFrame(Closed, Closed, Closed);
     // Deleting the mixer device closes the mixer (unless someone already put another device in).
     if (dynamic_cast<SdlAudioDevice*>(&AudioDevice::Current())) AudioDevice::Install(nullptr);
     drawer_.reset();  // textures go before their renderer
@@ -141,7 +194,16 @@ void SdlBackend::SyncScreenSize() {
 
 void SdlBackend::PumpEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) input_.Handle(e);
+    while (SDL_PollEvent(&e)) {
+        // What the window showed may be gone: draw the next frame whatever it holds.
+        if ((e.type == SDL_WINDOWEVENT &&
+             (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+              e.window.event == SDL_WINDOWEVENT_RESTORED ||
+              e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) ||
+            e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+            drawer_->Forget();
+        input_.Handle(e);
+    }
     SyncScreenSize();
 }
 
@@ -149,7 +211,14 @@ void SdlBackend::Frame(double realDelta) {
     PumpEvents();
     Engine::Step(realDelta);
     if (auto* mixer = dynamic_cast<SdlAudioDevice*>(&AudioDevice::Current())) mixer->Update(realDelta);
-    drawer_->Draw(DrawList::Current());
+    // Nothing drawn changed: the window keeps showing the last frame, and the pacer still waits out this one.
+    const DrawList& list = DrawList::Current();
+    if (!drawer_->Changed(list)) {
+        ++framesSkipped_;
+        return;
+    }
+    drawer_->Draw(list);
+    if (watch_.on) WatchFrame(list);
     SDL_RenderPresent(renderer_);
 }
 
@@ -177,6 +246,79 @@ bool SdlBackend::Screenshot(const std::string& path, std::string& error) {
     if (!SdlScreenshot::Read(renderer_, image, error)) return false;
     if (!SdlScreenshot::WritePng(image, path, error)) return false;
     Log::Info("screenshot " + path);
+    return true;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+int SdlBackend::CompareWithFresh(const DrawList& list, std::string& error) {
+    SpriteImage cached, fresh;
+    if (!SdlScreenshot::Read(renderer_, cached, error)) return -1;
+    drawer_->Draw(list, true);
+    if (!SdlScreenshot::Read(renderer_, fresh, error)) return -1;
+    return PixelsDiffering(cached, fresh);
+}
+
+void SdlBackend::WatchFrame(const DrawList& list) {
+    const int kept = drawer_->stats().fromCache;
+    std::string error;
+    const int differ = CompareWithFresh(list, error);
+    if (differ < 0) {
+        if (watch_.error.empty()) watch_.error = error;
+        return;
+    }
+    ++watch_.frames;
+    if (kept > 0 && static_cast<size_t>(kept) < list.size()) ++watch_.partlyKept;
+    if (differ > watch_.worst) {
+        watch_.worst = differ;
+        watch_.worstKept = kept;
+    }
+    watch_.pixels = pixelW_ * pixelH_;
+}
+
+bool SdlBackend::ExpectWatchedFrames(std::string& error) {
+    const Watch w = watch_;
+    watch_ = Watch{};
+    if (!w.on) {
+        error = "expect-cached-frames without watch-cached-frames before it";
+        return false;
+    }
+    if (!w.error.empty()) {
+        error = w.error;
+        return false;
+    }
+    const std::string what = std::to_string(w.frames) + " frames drawn, " + std::to_string(w.partlyKept) +
+                             " partly through kept pictures, at worst " + std::to_string(w.worst) + " of " +
+                             std::to_string(w.pixels) + " pixels differ";
+    if (w.worst > w.maxPercent / 100 * w.pixels) {
+        error = "frames drawn through the kept pictures differ from frames drawn from nothing: " + what;
+        return false;
+    }
+    Log::Info("cached frames: " + what);
+    return true;
+}
+
+bool SdlBackend::ExpectCachedFrame(double maxPercent, std::string& error) {
+    const DrawList& list = DrawList::Current();
+    drawer_->Draw(list);
+    const int kept = drawer_->stats().fromCache;
+    if (kept == 0 && list.worldSize() > 0) {
+        error = "expect-cached-frame: no camera's picture was kept, so nothing is compared";
+        return false;
+    }
+    const int differ = CompareWithFresh(list, error);
+    if (differ < 0) return false;
+    const int total = pixelW_ * pixelH_;
+    if (differ > maxPercent / 100 * total) {
+        error = "the frame drawn through the kept pictures (" + std::to_string(kept) +
+                " primitives kept) differs from the one drawn from nothing in " + std::to_string(differ) +
+                " of " + std::to_string(total) + " pixels";
+        return false;
+    }
+    Log::Info("cached frame: " + std::to_string(kept) + " of " + std::to_string(list.size()) +
+              " primitives kept, " + std::to_string(differ) + " pixels differ");
     return true;
 }
 

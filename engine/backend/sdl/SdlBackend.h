@@ -42,6 +42,12 @@ class SdlBackend {
 
     // Draws the last frame's draw list again and writes it as a PNG.
     bool Screenshot(const std::string& path, std::string& error);
+    // Draws the last frame's draw list through the cameras' kept pictures and again from nothing, and
+    // fails unless at most `maxPercent` of the pixels differ (by more than a rounding).
+    bool ExpectCachedFrame(double maxPercent, std::string& error);
+    // The play commands watch-cached-frames and expect-cached-frames: while watched, every frame drawn is
+    // drawn again from nothing and the two compared; the expectation fails on the worst one.
+    bool ExpectWatchedFrames(std::string& error);
     // Feeds one event as if SDL had delivered it.
     void HandleEvent(const SDL_Event& event) { input_.Handle(event); }
 
@@ -50,12 +56,25 @@ class SdlBackend {
     SdlRenderer& drawer() { return *drawer_; }
     const std::string& rendererName() const { return rendererName_; }
     bool hasSound() const { return sound_; }
+    // Frames left undrawn because they would have looked like the one on screen.
+    int framesSkipped() const { return framesSkipped_; }
 
   private:
     SdlBackend() = default;
     void PumpEvents();
     void SyncScreenSize();
     void Frame(double realDelta);
+    // Pixels that differ between what the renderer holds and `list` drawn from nothing; -1 on failure.
+    int CompareWithFresh(const DrawList& list, std::string& error);
+    void WatchFrame(const DrawList& list);
+
+    struct Watch {
+        bool on = false;
+        double maxPercent = 0;
+        int frames = 0, partlyKept = 0, worst = 0, worstKept = 0, pixels = 0;
+        std::string error;
+    };
+    Watch watch_;
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the target when the video driver gives no window surface
@@ -67,6 +86,7 @@ class SdlBackend {
     bool vsync_ = false;
     SdlInput input_;
     FramePacer pacer_;
+    int framesSkipped_ = 0;
     int windowW_ = 0, windowH_ = 0, pixelW_ = 0, pixelH_ = 0;
 };
 

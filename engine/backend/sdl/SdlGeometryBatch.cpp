@@ -12,13 +12,22 @@ SDL_Color SdlGeometryBatch::ToSdl(Color c) {
     return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-void SdlGeometryBatch::Begin(int outputHeight) {
+SDL_Rect SdlGeometryBatch::ToSdlRect(Rect r, int outputHeight) {
+    const float x0 = std::floor(r.x), x1 = std::ceil(r.x + r.width);
+    const float top = std::floor(static_cast<float>(outputHeight) - (r.y + r.height));
+    const float bottom = std::ceil(static_cast<float>(outputHeight) - r.y);
+    return SDL_Rect{static_cast<int>(x0), static_cast<int>(top), static_cast<int>(x1 - x0),
+                    static_cast<int>(bottom - top)};
+}
+
+void SdlGeometryBatch::Begin(float left, float top, int mirrorHeight) {
     vertices_.clear();
     indices_.clear();
     texture_ = nullptr;
     haveClip_ = false;
-    height_ = static_cast<float>(outputHeight);
-    drawCalls_ = 0;
+    left_ = left;
+    top_ = top;
+    mirror_ = mirrorHeight;
 }
 
 void SdlGeometryBatch::Use(SDL_Texture* texture, const SDL_Rect& clip) {
@@ -30,12 +39,16 @@ void SdlGeometryBatch::Use(SDL_Texture* texture, const SDL_Rect& clip) {
     if (!sameClip) {
         clip_ = clip;
         haveClip_ = true;
-        SDL_RenderSetClipRect(renderer_, &clip_);
+        const SDL_Rect cut = OnTarget(clip_);
+        SDL_RenderSetClipRect(renderer_, &cut);
     }
 }
 
 int SdlGeometryBatch::AddVertex(Vector2 screen, SDL_Color color, Vector2 texCoord) {
-    vertices_.push_back(SDL_Vertex{{screen.x, height_ - screen.y}, color, {texCoord.x, texCoord.y}});
+    const float y = top_ - screen.y;
+    vertices_.push_back(SDL_Vertex{{screen.x - left_, mirror_ > 0 ? static_cast<float>(mirror_) - y : y},
+                                   color,
+                                   {texCoord.x, texCoord.y}});
     return static_cast<int>(vertices_.size()) - 1;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -15,7 +16,15 @@ class SdlGeometryBatch {
   public:
     explicit SdlGeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    void Begin(int outputHeight);
+    // Positions are drawn relative to the target's top-left corner at (`left`, `top`) in screen pixels:
+    // (0, output height) for the window. A `mirrorHeight` above 0 turns the target upside down (rows
+    // counted from its bottom), clip rects too.
+    void Begin(float left, float top, int mirrorHeight = 0);
+    // A rect of target pixels, turned upside down with the target.
+    SDL_Rect OnTarget(SDL_Rect r) const {
+        if (mirror_ > 0) r.y = mirror_ - (r.y + r.h);
+        return r;
+    }
     // Continues the run when texture and clip are the ones in use, else sends what is collected first.
     void Use(SDL_Texture* texture, const SDL_Rect& clip);
     // The index of the new vertex, for AddTriangle.
@@ -27,7 +36,10 @@ class SdlGeometryBatch {
     void ForgetClip() { haveClip_ = false; }
 
     int drawCalls() const { return drawCalls_; }
+    void ResetDrawCalls() { drawCalls_ = 0; }
     static SDL_Color ToSdl(Color c);
+    // A rect in screen pixels (origin bottom-left) as the renderer's top-left pixels, snapped outwards.
+    static SDL_Rect ToSdlRect(Rect r, int outputHeight);
 
   private:
     SDL_Renderer* renderer_;
@@ -36,7 +48,8 @@ class SdlGeometryBatch {
     SDL_Texture* texture_ = nullptr;
     SDL_Rect clip_{};
     bool haveClip_ = false;
-    float height_ = 0;
+    float left_ = 0, top_ = 0;
+    int mirror_ = 0;
     int drawCalls_ = 0;
 };
 

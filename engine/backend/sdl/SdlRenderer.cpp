@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/backend/sdl/ShapeMesh.h"
 #include "engine/backend/sdl/TextLayout.h"
 #include "engine/core/StaticReset.h"
+#include "engine/render/DrawListMatch.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -18,13 +20,18 @@ uint32_t& ResetEpoch() {
 }
 const bool g_registered = (StaticReset::Register([] { ++ResetEpoch(); }), true);
 
-// The clip rect in the renderer's top-left pixels, snapped outwards to whole pixels.
 SDL_Rect ToSdlClip(Rect clip, int outputHeight) {
-    const float x0 = std::floor(clip.x), x1 = std::ceil(clip.x + clip.width);
-    const float top = std::floor(static_cast<float>(outputHeight) - (clip.y + clip.height));
-    const float bottom = std::ceil(static_cast<float>(outputHeight) - clip.y);
-    return SDL_Rect{static_cast<int>(x0), static_cast<int>(top), static_cast<int>(x1 - x0),
-                    static_cast<int>(bottom - top)};
+    return SdlGeometryBatch::ToSdlRect(clip, outputHeight);
+}
+
+// OpenGL keeps a texture's rows the other way round from the window's, and where an edge runs through
+// pixel centres its rule for which pixels are inside depends on that; drawn upside down into a texture,
+// and copied back turned over, a picture comes out as it would on the window. The software renderer
+// treats both alike.
+bool DrawsTargetsUpsideDown(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+           std::string_view(info.name) != "software";
 }
 
 bool Visible(Color c) {
@@ -33,66 +40,196 @@ bool Visible(Color c) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), batch_(renderer), textures_(renderer), texts_(renderer, std::move(fontPath)) {
+    : renderer_(renderer),
+      batch_(renderer),
+      textures_(renderer),
+      texts_(renderer, std::move(fontPath)),
+      mirror_(DrawsTargetsUpsideDown(renderer)),
+      screen_(renderer, mirror_) {
     (void)g_registered;
     resetEpoch_ = ResetEpoch();
+    drawRun_ = [this](const DrawList& list, size_t from, size_t to, const Rect& box) {
+        DrawRun(list, from, to, box);
+    };
+    drawAll_ = [this](const DrawList& list, size_t to) { DrawAll(list, to); };
 }
 
 void SdlRenderer::ForgetOnEngineReset() {
     if (resetEpoch_ == ResetEpoch()) return;
     resetEpoch_ = ResetEpoch();
+    Forget();
     textures_.Clear();
 }
 
-void SdlRenderer::Draw(const DrawList& list) {
+void SdlRenderer::Forget() {
+    cameras_.clear();
+    screen_.Drop();
+    haveLast_ = false;
+}
+
+void SdlRenderer::SetCaching(bool on) {
+    caching_ = on;
+    Forget();
+}
+
+bool SdlRenderer::Changed(const DrawList& list) const {
+    if (!haveLast_ || resetEpoch_ != ResetEpoch()) return true;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != lastWidth_ || h != lastHeight_) return true;
+    if (inexact_) return true;
+    return !DrawListMatch::SameFrame(last_, list);
+}
+
+void SdlRenderer::Draw(const DrawList& list, bool fromNothing) {
     ForgetOnEngineReset();
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    if (outputWidth_ != lastWidth_ || outputHeight_ != lastHeight_) Forget();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    batch_.Begin(outputHeight_);
+    lastClears_.clear();
+    if (haveLast_)
+        for (size_t i = 0; i < last_.worldSize(); ++i)
+            if (last_.primitives()[i].kind == DrawKind::Clear) lastClears_.push_back(i);
+
+    fromNothing_ = fromNothing;
+    const int rebuildsBefore = stats_.cacheRebuilds;
     stats_ = Stats{};
-    for (const DrawPrimitive& p : list.primitives()) {
-        const SDL_Rect clip = ToSdlClip(p.clip, outputHeight_);
-        if (clip.w <= 0 || clip.h <= 0) continue;
-        ++stats_.primitives;
-        switch (p.kind) {
-            case DrawKind::Clear:
-                DrawClear(p, clip);
-                break;
-            case DrawKind::Sprite:
-                DrawSprite(p, clip);
-                break;
-            case DrawKind::Shape:
-                DrawShape(list, p, clip);
-                break;
-            case DrawKind::Line:
-                DrawLine(list, p, clip);
-                break;
-            case DrawKind::Text:
-                DrawText(list, p, clip);
-                break;
-        }
+    stats_.cacheRebuilds = rebuildsBefore;
+    batch_.ResetDrawCalls();
+    batch_.Begin(0, static_cast<float>(outputHeight_));
+    size_t from = 0;
+    if (caching_ && !fromNothing) {
+        const int before = screen_.rebuilds();
+        from = screen_.Draw(list, haveLast_ ? &last_ : nullptr, outputWidth_, outputHeight_, drawAll_);
+        stats_.cacheRebuilds += screen_.rebuilds() - before;
+        stats_.primitives += static_cast<int>(from);
+        stats_.fromCache += static_cast<int>(from);
+        batch_.Begin(0, static_cast<float>(outputHeight_));
+        batch_.ForgetClip();
+    }
+    DrawCameras(list, from, list.size());
+    inexact_ = false;
+    if (caching_ && !fromNothing && from == 0) {
+        while (cameras_.size() > cameraCount_) cameras_.pop_back();
+        for (const SdlCameraCache& c : cameras_) inexact_ = inexact_ || c.inexact();
     }
     batch_.Flush();
     stats_.drawCalls = batch_.drawCalls();
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();
+    last_ = list;
+    haveLast_ = true;
+    lastWidth_ = outputWidth_;
+    lastHeight_ = outputHeight_;
 }
 
-void SdlRenderer::DrawClear(const DrawPrimitive& p, const SDL_Rect& clip) {
+void SdlRenderer::DrawCameras(const DrawList& list, size_t from, size_t to) {
+    const auto& prims = list.primitives();
+    size_t camera = 0;
+    for (size_t i = from; i < to;) {
+        const DrawPrimitive& p = prims[i];
+        if (caching_ && !fromNothing_ && p.kind == DrawKind::Clear && i < list.worldSize()) {
+            size_t end = i + 1;
+            while (end < list.worldSize() && prims[end].kind != DrawKind::Clear) ++end;
+            if (cameras_.size() <= camera) cameras_.emplace_back(renderer_, mirror_);
+            SdlCameraCache& cache = cameras_[camera];
+            batch_.Flush();
+            const int before = cache.rebuilds();
+            const int done = cache.Draw(list, i, end, haveLast_ ? &last_ : nullptr,
+                                        camera < lastClears_.size() ? lastClears_[camera] : SIZE_MAX,
+                                        outputHeight_, drawRun_);
+            stats_.cacheRebuilds += cache.rebuilds() - before;
+            batch_.Begin(0, static_cast<float>(outputHeight_));
+            batch_.ForgetClip();
+            ++camera;
+            if (done >= 0) {
+                stats_.primitives += 1 + done;
+                stats_.fromCache += 1 + done;
+                i += 1 + static_cast<size_t>(done);
+                continue;
+            }
+        }
+        const SDL_Rect clip = ToSdlClip(p.clip, outputHeight_);
+        ++i;
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        ++stats_.primitives;
+        DrawOne(list, p, clip);
+    }
+    cameraCount_ = camera;
+}
+
+void SdlRenderer::DrawOne(const DrawList& list, const DrawPrimitive& p, const SDL_Rect& clip) {
+    switch (p.kind) {
+        case DrawKind::Clear:
+            DrawClear(p, clip, ToSdlClip(p.rect, outputHeight_));
+            break;
+        case DrawKind::Sprite:
+            DrawSprite(p, clip);
+            break;
+        case DrawKind::Shape:
+            DrawShape(list, p, clip);
+            break;
+        case DrawKind::Line:
+            DrawLine(list, p, clip);
+            break;
+        case DrawKind::Text:
+            DrawText(list, p, clip);
+            break;
+    }
+}
+
+void SdlRenderer::DrawRun(const DrawList& list, size_t from, size_t to, const Rect& box) {
+    // Into a camera's kept picture: the same primitives, placed relative to the box, cut to all of it.
+    batch_.Begin(box.x, box.y + box.height, mirror_ ? static_cast<int>(box.height) : 0);
+    batch_.ForgetClip();
+    const SDL_Rect all{0, 0, static_cast<int>(box.width), static_cast<int>(box.height)};
+    const auto& prims = list.primitives();
+    for (size_t i = from; i < to; ++i) {
+        const DrawPrimitive& p = prims[i];
+        if (p.kind == DrawKind::Clear)
+            DrawClear(p, all, all);
+        else
+            DrawOne(list, p, all);
+    }
+    batch_.Flush();
+    batch_.Begin(0, static_cast<float>(outputHeight_));
+    batch_.ForgetClip();
+}
+
+void SdlRenderer::DrawAll(const DrawList& list, size_t to) {
+    // Into the screen's kept picture: what the window would show, cut as it would be.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    batch_.Begin(0, static_cast<float>(outputHeight_), mirror_ ? outputHeight_ : 0);
+    batch_.ForgetClip();
+    const bool wasFromNothing = fromNothing_;
+    const Stats counted = stats_;
+    fromNothing_ = true;
+    DrawCameras(list, 0, to);
+    fromNothing_ = wasFromNothing;
+    stats_ = counted;
+    batch_.Flush();
+    batch_.Begin(0, static_cast<float>(outputHeight_));
+    batch_.ForgetClip();
+}
+
+void SdlRenderer::DrawClear(const DrawPrimitive& p, const SDL_Rect& clip, const SDL_Rect& fill) {
     // A camera's background replaces what is under it, alpha included.
     batch_.Flush();
     batch_.ForgetClip();
-    SDL_RenderSetClipRect(renderer_, &clip);
+    const SDL_Rect cut = batch_.OnTarget(clip), area = batch_.OnTarget(fill);
+    SDL_RenderSetClipRect(renderer_, &cut);
     const SDL_Color c = SdlGeometryBatch::ToSdl(p.color);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_Rect fill = ToSdlClip(p.rect, outputHeight_);
-    SDL_RenderFillRect(renderer_, &fill);
+    SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

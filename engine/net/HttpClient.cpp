@@ -19,7 +19,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kWorkers = 4;
+constexpr int kBulkWorkers = 4;
+constexpr int kDocumentWorkers = 2;
+constexpr int kLanes = 2;
 
 struct Job {
     std::shared_ptr<HttpRequest> request;
@@ -29,9 +31,9 @@ struct Job {
 // Never destroyed: workers are detached and may still be finishing a transfer while the process exits.
 struct Pool {
     std::mutex mutex;
-    std::condition_variable wake;
+    std::condition_variable wake[kLanes];
     std::condition_variable idle;
-    std::deque<Job> jobs;
+    std::deque<Job> jobs[kLanes];  // each lane's workers take only its own jobs
     int busy = 0;
     bool started = false;
     HttpClient::Transport transport;
@@ -124,16 +126,17 @@ HttpReply CurlGet(const std::string& url, const HttpOptions& options) {
     return reply;
 }
 
-void WorkerLoop() {
+void WorkerLoop(int lane) {
     Pool& pool = ThePool();
+    std::deque<Job>& jobs = pool.jobs[lane];
     while (true) {
         Job job;
         HttpClient::Transport transport;
         {
             std::unique_lock lock(pool.mutex);
-            pool.wake.wait(lock, [&] { return !pool.jobs.empty(); });
-            job = std::move(pool.jobs.front());
-            pool.jobs.pop_front();
+            pool.wake[lane].wait(lock, [&] { return !jobs.empty(); });
+            job = std::move(jobs.front());
+            jobs.pop_front();
             ++pool.busy;
             transport = pool.transport;
         }
@@ -173,10 +176,12 @@ void StartWorkers() {
         g_exiting = true;
         Pool& p = ThePool();
         std::unique_lock lock(p.mutex);
-        p.jobs.clear();
+        for (std::deque<Job>& jobs : p.jobs) jobs.clear();
         p.idle.wait_for(lock, std::chrono::seconds(2), [&] { return p.busy == 0; });
     });
-    for (int i = 0; i < kWorkers; ++i) std::thread(WorkerLoop).detach();
+    for (int i = 0; i < kBulkWorkers; ++i) std::thread(WorkerLoop, static_cast<int>(HttpLane::Bulk)).detach();
+    for (int i = 0; i < kDocumentWorkers; ++i)
+        std::thread(WorkerLoop, static_cast<int>(HttpLane::Documents)).detach();
 }
 
 HttpOptions Resolve(HttpOptions o) {
@@ -241,12 +246,13 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpOptions
         return request;
     }
     Pool& pool = ThePool();
+    const int lane = request->options().lane == HttpLane::Documents ? 1 : 0;
     {
         std::lock_guard lock(pool.mutex);
         StartWorkers();
-        pool.jobs.push_back(Job{request, request->options()});
+        pool.jobs[lane].push_back(Job{request, request->options()});
     }
-    pool.wake.notify_one();
+    pool.wake[lane].notify_one();
     return request;
 }
 
@@ -267,7 +273,7 @@ void HttpClient::SetTransportForTests(Transport transport) {
 void HttpClient::Reset() {
     Pool& pool = ThePool();
     std::unique_lock lock(pool.mutex);
-    pool.jobs.clear();
+    for (std::deque<Job>& jobs : pool.jobs) jobs.clear();
     if (!pool.idle.wait_for(lock, std::chrono::seconds(30), [&] { return pool.busy == 0; }))
         Log::Warning("http: a request was still running when the client was reset");
     pool.transport = nullptr;

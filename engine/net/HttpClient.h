@@ -16,10 +16,15 @@ enum class HttpResult {
     DataProcessingError = 4
 };
 
+// Which workers carry a request. Small documents the game waits for (remote values, the promotion feed) have
+// workers of their own, so slow bulk downloads such as icons can never hold them up.
+enum class HttpLane { Bulk = 0, Documents = 1 };
+
 struct HttpOptions {
     long timeoutSeconds = 0;         // 0: the setting "http.timeoutSeconds" (default 20)
     long connectTimeoutSeconds = 0;  // 0: the setting "http.connectTimeoutSeconds" (default 8)
     size_t maxBytes = 0;             // 0: the setting "http.maxBytes" (default 8 MiB); a longer body fails
+    HttpLane lane = HttpLane::Bulk;
     // Set by Post: the request body and its content type.
     bool post = false;
     std::string body;
@@ -63,9 +68,9 @@ struct HttpReply {
     std::string error;
 };
 
-// HTTP GET and POST on libcurl worker threads; results come back through the main-thread queue. Only http and
-// https URLs are sent (also across redirects); anything else fails at once as a data processing error, and no
-// shell or external program is ever involved.
+// HTTP GET and POST on libcurl worker threads, four for the bulk lane and two for documents; results come
+// back through the main-thread queue. Only http and https URLs are sent (also across redirects); anything
+// else fails at once as a data processing error, and no shell or external program is ever involved.
 class HttpClient {
   public:
     static std::shared_ptr<HttpRequest> Get(const std::string& url, HttpOptions options = {});

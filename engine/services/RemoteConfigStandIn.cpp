@@ -90,6 +90,7 @@ void RemoteConfigStandIn::FetchAsync(double cacheAgeSeconds, std::function<void(
     if (source.find("://") != std::string::npos) {
         HttpOptions options;
         options.maxBytes = kMaxDocumentBytes;
+        options.lane = HttpLane::Documents;  // never behind icon downloads
         _request = HttpClient::Get(source, options);
         std::weak_ptr<bool> alive = _alive;
         _request->OnDone([this, alive, done = std::move(done)](const HttpRequest& r) {

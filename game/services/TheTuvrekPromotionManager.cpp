@@ -171,6 +171,7 @@ engine::Routine TheTuvrekPromotionManager::GetDataFromJsonUrl(std::string url) {
     }
     engine::HttpOptions options;
     options.maxBytes = kMaxFeedBytes;
+    options.lane = engine::HttpLane::Documents;  // never behind icon downloads
     std::shared_ptr<engine::HttpRequest> request = engine::HttpClient::Get(url, options);
     engine::WaitUntil ended{[request] { return request->isDone(); }};
     co_await ended;

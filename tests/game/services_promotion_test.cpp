@@ -6,6 +6,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -13,6 +14,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/Sprite.h"
+#include "engine/services/RemoteConfigStandIn.h"
 #include "engine/storage/ImageCodec.h"
 #include "game/services/PromotionNames.h"
 #include "game/services/TheTuvrekPromotionManager.h"
@@ -286,6 +288,53 @@ TEST_F(PromotionTest, ABuildWithoutAFeedUrlSaysSoOnceAndNeitherProbesNorDownload
     EXPECT_EQ(LinesWith("Không có kết nối internet."), 0) << "no network is needed for no download";
     EXPECT_TRUE(requested.empty());
     EXPECT_EQ(manager->thisPlatformInfo->iAndroidTotal(), 2) << "the cached feed still shows";
+}
+
+TEST_F(PromotionTest, TheFeedAndTheRemoteValuesNeverWaitBehindIconDownloads) {
+    // Icon downloads that hang until released, more of them than the client has workers.
+    std::atomic<bool> release{false};
+    engine::HttpClient::SetTransportForTests([&](const std::string& url, const engine::HttpOptions&) {
+        if (url.find("/icon") != std::string::npos) {
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return engine::HttpReply{engine::HttpResult::ConnectionError, 0, {}, "released"};
+        }
+        std::lock_guard lock(mutex);
+        auto it = replies.find(url);
+        return it != replies.end() ? it->second
+                                   : engine::HttpReply{engine::HttpResult::ConnectionError, 0, {}, "unknown"};
+    });
+    Serve("https://feed.example/promotion.json", kFeed);
+    Serve("https://config.example/remote.json", R"({"skip_puzzle_coin_price": 40})");
+    engine::GameObject* host = engine::SceneManager::CreateGameObject("IconHost");
+    engine::Component* runner = host->AddComponent<engine::Button>();
+    for (int i = 0; i < 8; ++i) {
+        Manager::GameInfo game;
+        game.name = "Slow " + std::to_string(i);
+        game.icon = "https://cdn.example/icon" + std::to_string(i) + ".png";
+        runner->StartRoutine(game.IeLoadSprite({}));
+    }
+    Step();
+
+    Manager* manager = AddManager();
+    int posts = 0;
+    Manager::OnUpdateGameinfoList.Subscribe([&] { ++posts; });
+    engine::Settings::Override("remoteConfig.source", "https://config.example/remote.json");
+    engine::RemoteConfigStandIn config;
+    std::optional<engine::RemoteFetchStatus> fetched;
+    config.FetchAsync(0.0, [&](engine::RemoteFetchStatus s) { fetched = s; });
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while ((posts == 0 || !fetched) && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const bool bothArrived = posts == 1 && fetched == engine::RemoteFetchStatus::Success;
+    release = true;
+    engine::HttpClient::Reset();
+    Step();
+    EXPECT_TRUE(bothArrived) << "feed announced " << posts << " times, remote values "
+                             << (fetched ? "fetched" : "still waiting");
+    EXPECT_EQ(manager->thisPlatformInfo->iAndroidTotal(), 2);
 }
 
 TEST_F(PromotionTest, ASecondManagerDestroysItsOwnObjectAndTheFirstKeepsItsFeed) {

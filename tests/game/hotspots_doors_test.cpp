@@ -132,9 +132,11 @@ TEST_F(Doors, ADoorGoesFromItemsToPuzzleToClosedToOpenOneStepPerTap) {
     EXPECT_EQ(Effects(), (Names{"brass_key_use", "open", "touch"}));
 }
 
-TEST_F(Doors, ADoorWithACloseUpStillLackingItemsFirstOnlyOpensTheCloseUp) {
+TEST_F(Doors, ADoorWithACloseUpOpensItFirstWhileLackingAndActsAtOnceWhenItemsAndPuzzleAreDone) {
     auto* door = InHall<game::Door>("StudyDoor");
     door->thisPart.ARRAY_COLLECTION_ITEM_DATA = {key};
+    door->thisPasswordUI.thisPuzzleRoom = puzzleRoom;
+    door->thisPasswordUI.thisPassword = puzzle;
     engine::GameObject* closeUp = Child(hall->gameObject(), "CloseUp");
     closeUp->transform().position({0, 0, -10});
     door->thisZoomCamera.thisCamera(closeUp->AddComponent<engine::Camera>());
@@ -149,6 +151,20 @@ TEST_F(Doors, ADoorWithACloseUpStillLackingItemsFirstOnlyOpensTheCloseUp) {
     EXPECT_EQ(Record().ListPlayerUsedItem, Names{"brass_key"});
     hall->gameObject()->SetActive(false);  // leaving the room closes the door's close-up
     EXPECT_FALSE(closeUp->activeSelf());
+    hall->gameObject()->SetActive(true);
+    Step();
+
+    TapAndSettle(door);
+    EXPECT_TRUE(closeUp->activeSelf()) << "the puzzle still pending: the close-up first";
+    TapAndSettle(door);
+    EXPECT_EQ(Current(), puzzleRoom);
+    EXPECT_FALSE(closeUp->activeSelf());
+    puzzle->UNLOCKED(true);
+    rooms->Load(hall);
+    Step();
+    TapAndSettle(door);
+    EXPECT_FALSE(closeUp->activeSelf()) << "both done: the first tap acts";
+    EXPECT_TRUE(door->thisCloset->isOpening());
 }
 
 TEST_F(Doors, AnAlwaysUnlockedDoorStartsOpenAndWalksThroughOnEveryTap) {

@@ -40,18 +40,37 @@ TEST_F(Drag, AHorizontalDragWithoutLimitsFollowsTheFingerInXAndKeepsYAndTheStart
     EXPECT_NEAR(knob->transform().position().x, 40, 1e-3f) << "the release moves nothing";
 }
 
-TEST_F(Drag, AVerticalDragPastTheUpperLimitHoldsTheObjectAtThatLimit) {
-    auto* knob = AddKnob(DIRECTION::vertical);
-    knob->thisMovingObj.tranLimit_min = AddObject("Min", {9, -1, 0});
-    knob->thisMovingObj.tranLimit_max = AddObject("Max", {9, 2, 0});
-    Press({0, 0});
-    MoveTo({0.4f, 1.5f});
-    EXPECT_NEAR(knob->vPOS().y, 1.5f, 1e-3f);
-    EXPECT_EQ(knob->vPOS().x, 0);
-    MoveTo({0, 4});
-    EXPECT_NEAR(knob->vPOS().y, 2, 1e-5f);
-    MoveTo({0, -4});
-    EXPECT_NEAR(knob->vPOS().y, -1, 1e-5f);
+// The limit objects sit at different x and y, so an axis that read the other axis's limit would show.
+TEST_F(Drag, ADragAlongEitherAxisPastALimitHoldsTheObjectAtThatLimitsCoordinate) {
+    struct Case {
+        DIRECTION direction;
+        engine::Vector3 at;
+        engine::Vector2 within, pastMax, pastMin;
+        float expectWithin, expectMax, expectMin;
+    };
+    const Case cases[] = {
+        {DIRECTION::horizotal, {0, 0, 2}, {1.5f, 0.4f}, {9, 0}, {-9, 0}, 1.5f, 5, -3},
+        {DIRECTION::vertical, {0, 0, 2}, {0.4f, 1.5f}, {0, 4}, {0, -4}, 1.5f, 2, -1},
+    };
+    for (const Case& c : cases) {
+        const bool horizontal = c.direction == DIRECTION::horizotal;
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        auto* knob = AddKnob(c.direction, c.at);
+        knob->thisMovingObj.tranLimit_min = AddObject("Min", {-3, -1, 0});
+        knob->thisMovingObj.tranLimit_max = AddObject("Max", {5, 2, 0});
+        const auto along = [&] { return horizontal ? knob->vPOS().x : knob->vPOS().y; };
+        const auto across = [&] { return horizontal ? knob->vPOS().y : knob->vPOS().x; };
+        Press({c.at.x, c.at.y});
+        MoveTo(c.within);
+        EXPECT_NEAR(along(), c.expectWithin, 1e-3f);
+        EXPECT_EQ(across(), horizontal ? c.at.y : c.at.x) << "the other axis stays";
+        MoveTo(c.pastMax);
+        EXPECT_NEAR(along(), c.expectMax, 1e-5f);
+        MoveTo(c.pastMin);
+        EXPECT_NEAR(along(), c.expectMin, 1e-5f);
+        Lift(c.pastMin);
+        knob->gameObject()->SetActive(false);  // out of the next case's way
+    }
 }
 
 TEST_F(Drag, AFreeDragFollowsBothAxesAndPutsTheObjectAtZZero) {

@@ -69,8 +69,11 @@ class Chapter1CriticalPath : public content_test::Chapter1SceneTest {
             sets.push_back({&c->thisPart, RoomOf(c), NameOf(c->gameObject())});
         for (auto* c : engine::SceneManager::FindAll<game::Cabinet>(true))
             sets.push_back({&c->thisPart, RoomOf(c), NameOf(c->gameObject())});
-        for (auto* c : engine::SceneManager::FindAll<game::Door>(true))
+        for (auto* c : engine::SceneManager::FindAll<game::Door>(true)) {
+            // A socket's refusal door asks for the socket's own item: the socket counts once.
+            if (c->gameObject()->GetComponent<game::ItemPartManager>()) continue;
             sets.push_back({&c->thisPart, RoomOf(c), NameOf(c->gameObject())});
+        }
         for (auto* c : engine::SceneManager::FindAll<game::ItemPartManager>(true))
             sets.push_back({&c->thisPartManager, RoomOf(c), NameOf(c->gameObject())});
         for (auto* c : engine::SceneManager::FindAll<game::Puzzle120Code>(true))
@@ -451,9 +454,15 @@ TEST_F(Chapter1CriticalPath, EveryHotSpotAndPickUpOfAMainRoomShowsAPictureUnderI
                 bool shown = true;
                 for (const engine::GameObject* g = r->gameObject(); g && g != o->parent(); g = g->parent())
                     shown = shown && g->activeSelf();
+                const auto* sprite = static_cast<engine::Sprite*>(r->sprite);
+                if (!shown || !sprite || r->color->a <= 0) continue;
+                // The picture's rect may be larger than the collider (a door's latch half) or smaller.
                 const auto p = r->gameObject()->transform().position();
-                const bool visible = static_cast<engine::Sprite*>(r->sprite) != nullptr && r->color->a > 0;
-                drawn = drawn || (shown && visible && box.Contains({p.x, p.y}));
+                const auto scale = r->gameObject()->transform().lossyScale();
+                const engine::Vector2 size{sprite->size.x * scale.x, sprite->size.y * scale.y};
+                const engine::Rect picture{p.x - sprite->pivot.x * size.x, p.y - sprite->pivot.y * size.y,
+                                           size.x, size.y};
+                drawn = drawn || picture.Contains(box.center());
             }
             EXPECT_TRUE(drawn) << NameOf(o) << " draws nothing under its collider";
         }

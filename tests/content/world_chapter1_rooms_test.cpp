@@ -15,6 +15,7 @@
 #include "game/world/SwipeDetection.h"
 #include "game/world/TheRoomManager.h"
 #include "game/world/hotspots/Door.h"
+#include "game/world/hotspots/ItemPartManager.h"
 #include "tests/content/chapter1_scene_fixture.h"
 
 namespace {
@@ -81,6 +82,8 @@ TEST_F(Chapter1Rooms, EveryPlainDoorLeadsToAListedRoom) {
     for (game::Door* door : engine::SceneManager::FindAll<game::Door>(true)) {
         // The garden gate leads out of the chapter, not to a room.
         if (!engine::GameObject::IsExactly<game::Door>(door)) continue;
+        // A gem socket's second hot-spot is a door only for its refusal: it leads nowhere on purpose.
+        if (door->gameObject()->GetComponent<game::ItemPartManager>()) continue;
         const std::string& name = door->gameObject()->name();
         game::Room* target = door->goToRoom.get();
         game::Room* puzzle = door->thisPasswordUI.thisPuzzleRoom.get();

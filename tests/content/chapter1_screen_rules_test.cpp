@@ -41,18 +41,8 @@ const char* const kRooms[] = {"Hall",
 // Rooms whose drawing is still being redone: checked and reported, but skipped rather than failed. A room
 // leaves this list when its screens keep every rule (the test then says so).
 const std::set<std::string> kPendingScreens = {
-    "Hall",
-    "Study",
-    "Workshop",
-    "Conservatory",
-    "PuzzleRoom_TileSlide",
-    "PuzzleRoom_NumberCards",
-    "PuzzleRoom_BeetlePath",
-    "PuzzleRoom_SlidingKnobs",
-    "PuzzleRoom_RuneBoard",
-    "PuzzleRoom_Torches",
-    "PuzzleRoom_Stones",
-    "PuzzleRoom_MusicBox",
+    "PuzzleRoom_TileSlide", "PuzzleRoom_NumberCards", "PuzzleRoom_BeetlePath", "PuzzleRoom_SlidingKnobs",
+    "PuzzleRoom_RuneBoard", "PuzzleRoom_Torches",     "PuzzleRoom_Stones",
 };
 
 bool Pending(const std::string& room) {

@@ -50,6 +50,11 @@ void SkipPuzzle::HandleSkipClicked() {
 void SkipPuzzle::Skip() {
     Password* password = thisPasswordToSkip.get();
     if (!password) return;
+    // The play screen still offers the skip once the puzzle is solved; a skip then would buy nothing.
+    if (password->UNLOCKED()) {
+        if (TheUIManager* manager = TheUIManager::GetInstance()) manager->HidePopup(ePopup, 0);
+        return;
+    }
     TheDataManager* data = TheDataManager::GetInstance();
     if (!data) {
         // Without the records there is no balance to charge and no chapter record to store the solve in.

@@ -111,7 +111,7 @@ TEST_F(SkipPopup, WithoutAPuzzleTheButtonDoesNothing) {
     EXPECT_TRUE(Effects().empty());
 }
 
-TEST_F(SkipPopup, SkippingASolvedPuzzleStillChargesAndReportsButChangesNothingElse) {
+TEST_F(SkipPopup, SkippingASolvedPuzzleChargesNothingReportsNothingAndClosesThePopup) {
     RecordingAnalytics& events = AddAnalytics();
     auto* puzzle = AddPuzzle("p_solved");
     puzzle->UNLOCKED(true);
@@ -119,9 +119,11 @@ TEST_F(SkipPopup, SkippingASolvedPuzzleStillChargesAndReportsButChangesNothingEl
     Gold(50);
     OpenFor(puzzle);
     popup->Skip();
-    EXPECT_EQ(Gold(), 21);
+    Step(2);
+    EXPECT_EQ(Gold(), 50);
     EXPECT_EQ(Notices(PASSWORD_EVENTS::unlocked), 0);
-    EXPECT_EQ(events.events, std::vector<std::string>{"puzzle_skip:skip=p_solved"});
+    EXPECT_TRUE(events.events.empty());
+    EXPECT_FALSE(manager->IsShowing(POP_UP::skip_puzzle));
 }
 
 TEST_F(SkipPopup, APuzzleDestroyedAfterItWasHandedOverIsNotSkipped) {

@@ -1,8 +1,14 @@
-// The launch scene's popup canvas: every popup id the game's code shows is registered exactly once, on
-// the persistent canvas of the front-most sorting layer, with the pieces its code drives.
+// The launch scene's popup canvas: every popup id the game's code shows, hides or looks up (found in the
+// game's own sources) is registered exactly once, on the persistent canvas of the front-most sorting layer,
+// with the pieces its code drives.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/core/SceneManager.h"
@@ -12,12 +18,33 @@
 #include "game/ui/Loading.h"
 #include "game/ui/Note.h"
 #include "game/ui/Popup.h"
-#include "game/ui/RequiredPopups.h"
 #include "game/ui/TheUIManager.h"
 #include "tests/content/game_content_fixture.h"
 
 namespace {
 using game::TheUIManager;
+
+// The popup ids named in the game code's calls to the popup manager (ShowPopup, HidePopup, FindPopup, and
+// the menu's own ShowPopup helper), with the first file naming each. Read from the sources, so a popup a
+// new call starts showing is required at once.
+std::map<std::string, std::string> PopupIdsTheCodeCalls() {
+    const std::filesystem::path root = std::filesystem::path(ESCAPE_TEST_DIR).parent_path();
+    const std::regex call(R"(\b(Show|Hide|Find)Popup\s*\(\s*(TheUIManager::)?POP_UP::(\w+))");
+    std::map<std::string, std::string> ids;
+    for (const char* folder : {"game", "app"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string source = text.str();
+            for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it)
+                ids.emplace((*it)[3].str(), std::filesystem::relative(entry.path(), root).string());
+        }
+    }
+    return ids;
+}
 
 class PopupRegistry : public content_test::GameContentTest {
   protected:
@@ -37,8 +64,15 @@ TEST_F(PopupRegistry, EveryPopupTheCodeShowsIsRegisteredExactlyOnce) {
         EXPECT_TRUE(ref) << "the registry holds an unset entry";
         if (ref) ++count[ref->ePopup];
     }
-    for (TheUIManager::POP_UP id : game::RequiredPopups::Ids())
-        EXPECT_EQ(count[id], 1) << "popup " << TheUIManager::NameOf(id);
+    const std::map<std::string, std::string> called = PopupIdsTheCodeCalls();
+    EXPECT_GE(called.size(), 10u) << "the game's sources were not found or not read";
+    const engine::EnumInfo& names = engine::EnumInfoOf<TheUIManager::POP_UP>();
+    for (const auto& [name, file] : called) {
+        int value = 0;
+        ASSERT_TRUE(names.ValueOf(name, value)) << name << " in " << file << " is no popup id";
+        EXPECT_EQ(count[static_cast<TheUIManager::POP_UP>(value)], 1)
+            << "popup " << name << ", used in " << file;
+    }
     for (const auto& [id, n] : count)
         EXPECT_LE(n, 1) << "popup " << TheUIManager::NameOf(id) << " is registered twice";
 }

@@ -17,7 +17,9 @@ class AdsSecondaryTest : public AdsTest {
         AdsTest::SetUp();
         ads = StartedAds();
         secondary->initialized = true;
-        StepSeconds(1);  // the first load, one second after the start
+        StepSeconds(0.9);
+        loadsBeforeOneSecond = secondary->loads.size();
+        StepSeconds(0.2);  // the first load, one second after the start
     }
     std::vector<std::string> LoadsSince(size_t from) const {
         std::vector<std::string> all = secondary->LoadedPlacements();
@@ -25,9 +27,11 @@ class AdsSecondaryTest : public AdsTest {
     }
     TheAdsManager::SecondaryAds& S() { return ads->thisSecondaryAds; }
     TheAdsManager* ads = nullptr;
+    size_t loadsBeforeOneSecond = 0;
 };
 
 TEST_F(AdsSecondaryTest, StartingLoadsBothPlacementsOneSecondLater) {
+    EXPECT_EQ(loadsBeforeOneSecond, 0u);
     EXPECT_EQ(secondary->LoadedPlacements(),
               (std::vector<std::string>{kInterstitialPlacement, kRewardedPlacement}));
     S().OnAdLoaded(kRewardedPlacement);
@@ -131,7 +135,13 @@ TEST_F(AdsSecondaryTest, AShowFailureClearsBothFlagsAndReloadsByItsKind) {
         S().OnAdShowFailure(kInterstitialPlacement, c.kind, "msg");
         EXPECT_FALSE(S().isAdReadyToShow_Interstitial);
         EXPECT_FALSE(S().isAdReadyToShow_RewardedVideo);
-        StepSeconds(c.delay > 0 ? c.delay + 0.1 : 16);
+        if (c.delay > 0) {
+            StepSeconds(c.delay - 0.1);
+            EXPECT_EQ(secondary->loads.size(), before) << engine::NameOf(c.kind) << " reloads too early";
+            StepSeconds(0.2);
+        } else {
+            StepSeconds(16);
+        }
         EXPECT_EQ(secondary->loads.size(), before + (c.delay > 0 ? 2u : 0u)) << engine::NameOf(c.kind);
     }
     EXPECT_TRUE(events.empty()) << "a show failure posts no game event";
@@ -161,7 +171,9 @@ TEST_F(AdsSecondaryTest, ACompletedRewardedVideoGrantsBeforeAdClosedAndASkippedO
         latchedWhenClosed = engine::Log::Contains("no free-gold popup to show");
         EXPECT_EQ(latchedWhenClosed, c.grants) << c.placement << " " << engine::NameOf(c.state);
         EXPECT_EQ(events, (std::vector<GAME_EVENTS>{GAME_EVENTS::OnAdOpened, GAME_EVENTS::OnAdClosed}));
-        StepSeconds(0.6);
+        StepSeconds(0.4);
+        EXPECT_EQ(secondary->loads.size(), before) << "a finished show reloads only after half a second";
+        StepSeconds(0.2);
         EXPECT_GT(secondary->loads.size(), before) << "a finished show reloads after half a second";
     }
 }

@@ -116,6 +116,8 @@ bool ChapterScreenTour::CheckRoom(const std::string& name, const Aspect& aspect,
         checker.Check(view, out);
         return true;
     }
+    view.panFrom = pan->minX;
+    view.panTo = pan->maxX;
     engine::Transform& tr = camera->gameObject()->transform();
     const std::pair<const char*, float> ends[] = {{"left pan end", pan->minX}, {"right pan end", pan->maxX}};
     for (const auto& [label, x] : ends) {

@@ -59,10 +59,13 @@ struct Box {
     Rect rect(Rect within) const { return Intersect({x0, y0, x1 - x0, y1 - y0}, within); }
 };
 
-// Sample points across `r`, a half step in from its edges so a strip at the edge is seen.
-void ForEachSample(Rect r, const std::function<void(Vector2)>& visit) {
-    for (float y = r.y + kSampleStep / 2; y < r.y + r.height; y += kSampleStep)
-        for (float x = r.x + kSampleStep / 2; x < r.x + r.width; x += kSampleStep) visit({x, y});
+// The screen's sample cells (kSampleStep square, from the bottom-left corner) whose centres lie in `r`.
+void ForEachCell(Rect r, int columns, int rows, const std::function<void(int, int, Vector2)>& visit) {
+    const int x0 = std::max(0, static_cast<int>(std::ceil(r.x / kSampleStep - 0.5f)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(r.y / kSampleStep - 0.5f)));
+    for (int iy = y0; iy < rows && (iy + 0.5f) * kSampleStep <= r.y + r.height; ++iy)
+        for (int ix = x0; ix < columns && (ix + 0.5f) * kSampleStep <= r.x + r.width; ++ix)
+            visit(ix, iy, {(ix + 0.5f) * kSampleStep, (iy + 0.5f) * kSampleStep});
 }
 
 bool InsidePolygon(const Vector2* pts, uint32_t count, Vector2 p) {
@@ -107,8 +110,28 @@ Rect ScreenRuleChecker::ScreenRectOf(const engine::Collider2D& collider, const e
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+const std::string* ScreenRuleChecker::CoverAt(int ix, int iy, Vector2 point) {
+    int& known = coverOfCell_[static_cast<size_t>(iy * columns_ + ix)];
+    if (known == kUnknown) {
+        std::vector<engine::UIRaycastResult> hits = engine::UIRaycaster::RaycastAll(point);
+        known = kNoCover;
+        if (!hits.empty() && hits.front().gameObject) {
+            const std::string path = hits.front().gameObject->Path();
+            auto it = std::find(coverNames_.begin(), coverNames_.end(), path);
+            known = static_cast<int>(it - coverNames_.begin());
+            if (it == coverNames_.end()) coverNames_.push_back(path);
+        }
+    }
+    return known >= 0 ? &coverNames_[static_cast<size_t>(known)] : nullptr;
+}
+
 void ScreenRuleChecker::Check(const View& view, std::vector<ScreenViolation>& out) {
     IndexObjects();
+    // The screen UI is asked once per sample cell and frame: it does not move while the view pans.
+    columns_ = static_cast<int>(std::ceil(static_cast<float>(engine::Screen::width()) / kSampleStep));
+    rows_ = static_cast<int>(std::ceil(static_cast<float>(engine::Screen::height()) / kSampleStep));
+    coverOfCell_.assign(static_cast<size_t>(columns_ * rows_), kUnknown);
+    coverNames_.clear();
     if (view.room && view.camera)
         for (const engine::Collider2D* c : view.room->GetComponentsInChildren<engine::Collider2D>(true))
             CheckTapTarget(view, *c, out);
@@ -138,19 +161,62 @@ void ScreenRuleChecker::CheckTapTarget(const View& view, const engine::Collider2
         smallReported_.insert(view.screen + "|" + view.aspect + "|" + path).second)
         report("tap target under 48x48", Px(w) + "x" + Px(h) + " px at 1280x720 (" + Where(r) + ")");
 
-    // Only the points of the shape itself count: a round knob's corners are not the knob.
-    std::map<std::string, Box> covers;
-    std::vector<engine::UIRaycastResult> hits;
-    ForEachSample(visible, [&](Vector2 p) {
-        engine::Vector3 world = view.camera->ScreenToWorldPoint({p.x, p.y, 0});
-        if (!collider.OverlapPoint({world.x, world.y})) return;
-        engine::UIRaycaster::RaycastAll(p, hits);
-        if (hits.empty() || !hits.front().gameObject) return;
-        covers[hits.front().gameObject->Path()].Add(p, kSampleStep / 2);
-    });
-    for (const auto& [cover, box] : covers)
-        report("under a screen element",
-               "'" + cover + "' takes the touches over " + Where(box.rect(visible)) + " of it");
+    if (sweptReported_.insert(view.screen + "|" + view.aspect + "|" + path).second)
+        CheckUnderScreenElements(view, collider, shown, out);
+}
+
+void ScreenRuleChecker::CheckUnderScreenElements(const View& view, const engine::Collider2D& collider,
+                                                 bool shown, std::vector<ScreenViolation>& out) {
+    const Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                      static_cast<float>(engine::Screen::height())};
+    // The screen UI stays put while the view pans, so every pan position is looked at, a few pixels apart.
+    engine::Transform& camera = view.camera->gameObject()->transform();
+    const engine::Vector3 home = camera.position();
+    const bool pans = view.panTo > view.panFrom;
+    const float pixelsPerUnit = screen.height / (2 * view.camera->orthographicSize);
+    const float span = pans ? (view.panTo - view.panFrom) * pixelsPerUnit : 0;
+    const int steps = static_cast<int>(std::ceil(span / kSampleStep));
+    struct Seen {
+        Box worst;
+        float worstArea = 0, firstPan = 0, lastPan = 0;
+    };
+    std::map<std::string, Seen> covers;
+    for (int i = 0; i <= steps; ++i) {
+        const float panned = steps ? span * static_cast<float>(i) / static_cast<float>(steps) : 0;
+        if (pans) camera.position({view.panFrom + panned / pixelsPerUnit, home.y, home.z});
+        const Rect visible = Intersect(ScreenRectOf(collider, *view.camera), screen);
+        if (!HasArea(visible)) continue;
+        // Only the points of the shape itself count: a round knob's corners are not the knob.
+        std::map<std::string, Box> here;
+        ForEachCell(visible, columns_, rows_, [&](int ix, int iy, Vector2 p) {
+            engine::Vector3 world = view.camera->ScreenToWorldPoint({p.x, p.y, 0});
+            if (!collider.OverlapPoint({world.x, world.y})) return;
+            if (const std::string* cover = CoverAt(ix, iy, p)) here[*cover].Add(p, kSampleStep / 2);
+        });
+        for (const auto& [cover, box] : here) {
+            auto [it, first] = covers.try_emplace(cover);
+            Seen& seen = it->second;
+            const Rect r = box.rect(visible);
+            if (first) seen.firstPan = panned;
+            seen.lastPan = panned;
+            if (r.width * r.height > seen.worstArea) {
+                seen.worstArea = r.width * r.height;
+                seen.worst = box;
+            }
+        }
+    }
+    camera.position(home);
+    const std::string path = collider.gameObject()->Path();
+    for (const auto& [cover, seen] : covers) {
+        std::string detail = "'" + cover + "' takes the touches over " + (pans ? "up to " : "") +
+                             Where(seen.worst.rect(screen)) + " of it";
+        if (pans)
+            detail += " while the view is " + Px(seen.firstPan) + " to " + Px(seen.lastPan) +
+                      " px from its left pan end";
+        if (!shown) detail += " (shown later: hidden when the chapter starts)";
+        out.push_back({view.screen, view.aspect, pans ? "any pan position" : view.pan, path,
+                       "under a screen element", std::move(detail)});
+    }
 }
 
 void ScreenRuleChecker::CheckTexts(const View& view, const engine::DrawList& list,

@@ -33,7 +33,9 @@ const char* const kScreen = R"({"objects": [
         {"name": "Later", "active": false, "transform": {"position": [4, 2]},
          "components": [{"type": "BoxCollider2D", "size": [0.5, 1]}]},
         {"name": "Corner", "transform": {"position": [7.5, -4]},
-         "components": [{"type": "BoxCollider2D", "size": [2, 1]}]}]},
+         "components": [{"type": "BoxCollider2D", "size": [2, 1]}]},
+        {"name": "Passing", "transform": {"position": [2, -4.2]},
+         "components": [{"type": "BoxCollider2D", "size": [1, 0.8]}]}]},
     {"name": "Canvas",
      "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "referenceResolution": [1280, 720]}],
      "children": [
@@ -70,10 +72,13 @@ class ScreenRuleCheckerTest : public content_test::GameContentTest {
         engine::HeadlessBackend::Step();
     }
 
-    std::vector<ScreenViolation> Check(content_test::ScreenRuleChecker& checker, const std::string& pan) {
+    std::vector<ScreenViolation> Check(content_test::ScreenRuleChecker& checker, const std::string& pan,
+                                       float panFrom = 0, float panTo = 0) {
         content_test::ScreenRuleChecker::View view{
             "Test", "16:9", pan, engine::SceneManager::Find("Room"),
             engine::SceneManager::Find("Camera")->GetComponent<engine::Camera>()};
+        view.panFrom = panFrom;
+        view.panTo = panTo;
         std::vector<ScreenViolation> found;
         checker.Check(view, found);
         return found;
@@ -106,10 +111,27 @@ TEST_F(ScreenRuleCheckerTest, ReportsEachBrokenRuleWithWhereAndWhatAndNothingEls
     ASSERT_EQ(lines.size(), expected.size()) << ::testing::PrintToString(lines);
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i].rfind(expected[i], 0), 0u) << lines[i];
 
-    // Seen again from the other end, a small target is not told twice; the rest is.
+    // Seen again from elsewhere, what a tap target breaks is not told twice; the screen's own faults are.
     std::vector<ScreenViolation> again = Check(checker, "right pan end");
-    EXPECT_EQ(again.size(), expected.size() - 2);
-    for (const ScreenViolation& v : again) EXPECT_NE(v.rule, "tap target under 48x48") << v.Line();
+    EXPECT_EQ(again.size(), 3u);
+    for (const ScreenViolation& v : again)
+        EXPECT_TRUE(v.object == "Room" || v.object == "Canvas/Cut") << v.Line();
+}
+
+TEST_F(ScreenRuleCheckerTest, ATapTargetThatPassesUnderAButtonOnlyWhileTheViewPansIsReported) {
+    engine::SdlTextMeasure measure;
+    content_test::ScreenRuleChecker checker(measure);
+    std::vector<std::string> passing;
+    // From camera x -8 (the target off the right edge) to 4 (well left of the button) it slides under it.
+    for (const ScreenViolation& v : Check(checker, "left pan end", -8, 4))
+        if (v.object == "Room/Passing") passing.push_back(v.pan + ": " + v.rule + ": " + v.detail);
+    ASSERT_EQ(passing.size(), 1u) << ::testing::PrintToString(passing);
+    EXPECT_EQ(passing[0].rfind(
+                  "any pan position: under a screen element: 'Canvas/Button' takes the touches over", 0),
+              0u)
+        << passing[0];
+    EXPECT_NE(passing[0].find("px from its left pan end"), std::string::npos) << passing[0];
+    EXPECT_EQ(engine::SceneManager::Find("Camera")->transform().position().x, 0) << "the camera is put back";
 }
 
 }  // namespace

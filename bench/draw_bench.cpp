@@ -1,5 +1,6 @@
 // The window's draw cost of a scene of 1,000 sprites and 100 texts: the draw list built and drawn by the
-// software renderer into a hidden 1280 x 720 window, flushed every frame (no display needed).
+// software renderer into a hidden 1280 x 720 window from nothing (no kept pictures), flushed every frame
+// (no display needed).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -78,6 +79,7 @@ void BM_WindowDrawsSpritesAndTexts(benchmark::State& state) {
         engine::Engine::Reset();
         return;
     }
+    window->drawer().SetCaching(false);  // the cost of drawing it all, not of copying a kept picture
     engine::Engine::Step(engine::Engine::kHeadlessStep);
     window->drawer().Draw(engine::DrawList::Current());  // textures and texts made once, outside the timing
     if (window->drawer().stats().primitives != kSprites + kTexts + 1) {

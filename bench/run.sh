@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every benchmark: the Google Benchmark suite (frame cost, scene loads, saves), start-up and a playthrough.
+# Every benchmark: the Google Benchmark suite (frame cost, the window, scene loads, saves), start-up and a
+# playthrough.
 # Usage: bench/run.sh [--short] [build dir, default build/default]
 #   --short: one quick pass of each, for CI; the figures are then rough.
 set -euo pipefail
@@ -15,7 +16,8 @@ if [ ! -x "$BUILD/bench/escape_bench" ]; then
   exit 1
 fi
 if [ "$short" = 1 ]; then
-  "$BUILD/bench/escape_bench" --benchmark_min_time=0.01
+  # The window figures on a few frames each, and not the every-frame comparison.
+  ESCAPE_WINDOW_FRAMES=10 "$BUILD/bench/escape_bench" --benchmark_min_time=0.01 --benchmark_filter='-every_frame'
   ESCAPE_STARTUP_RUNS=2 bench/startup.sh "$BUILD/escape"
   ESCAPE_PLAYTHROUGH_RUNS=1 bench/playthrough.sh "$BUILD/escape"
 else

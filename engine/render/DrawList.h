@@ -52,6 +52,8 @@ class DrawList {
         int layer = 0;
         int order = 0;
         Rect clip;
+        Rect cull;  // what is wholly outside it is left out; empty: the clip
+        const Rect& cullRect() const { return cull.width > 0 && cull.height > 0 ? cull : clip; }
     };
     void Clear();
     // Keeps only the first primitives, points and characters: a pass that kept last frame's part.

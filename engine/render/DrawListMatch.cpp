@@ -24,7 +24,8 @@ bool DrawListMatch::Moved(Vector2 was, Vector2 is) {
 }
 
 bool DrawListMatch::MovedRect(const Rect& was, const Rect& is) {
-    return was.width == is.width && was.height == is.height && Moved({was.x, was.y}, {is.x, is.y});
+    return std::fabs(was.width - is.width) <= kTolerance && std::fabs(was.height - is.height) <= kTolerance &&
+           Moved({was.x, was.y}, {is.x, is.y});
 }
 
 bool DrawListMatch::Same(const DrawPrimitive& was, const DrawPrimitive& is) {

@@ -9,8 +9,9 @@ namespace engine {
 // position fixes the shift unless it is given. Names and object ids draw nothing and are not compared.
 class DrawListMatch {
   public:
-    // Positions closer than this (in pixels) are the same: a pan's float arithmetic differs by less.
-    static constexpr float kTolerance = 1e-3f;
+    // Positions closer than this (in pixels) are the same: when a camera pans, what it draws moves by
+    // amounts up to a hundredth of a pixel or so apart (float maps of large coordinates).
+    static constexpr float kTolerance = 0.05f;
 
     DrawListMatch(const DrawList& before, const DrawList& now) : before_(before), now_(now) {}
     // The shift is fixed: `shift` is what every position must have moved by.

@@ -31,7 +31,7 @@ bool SpriteDrawRecord::Refresh(const Look& look, Vector2 size, uint64_t placemen
     // The corners that decide the culling are the quad itself.
     Vector2 corners[4];
     SpriteDraw::Corners(unitToScreen, corners);
-    drawn_ = SpriteDraw::Overlaps(SpriteDraw::Bounds(corners), src.clip);
+    drawn_ = SpriteDraw::Overlaps(SpriteDraw::Bounds(corners), src.cullRect());
     // What DrawList::Add and SpriteDraw::FillImage make, but for the name.
     prim_ = DrawPrimitive{};
     prim_.kind = DrawKind::Sprite;

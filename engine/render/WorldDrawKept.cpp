@@ -87,7 +87,7 @@ bool RewriteOne(WorldDrawState& s, DrawList& list, size_t i, SpriteSizeOf& sizeO
         const size_t at = pass.item->slot * n + i;
         SpriteDrawRecord& record = s.records[at];
         const bool wasDrawn = record.drawn();
-        DrawList::Source src{f.object->GetInstanceID(), name, layer, r.sortingOrder, pass.clip};
+        DrawList::Source src{f.object->GetInstanceID(), name, layer, r.sortingOrder, pass.clip, pass.cull};
         const bool changed =
             record.Refresh(look, size, f.placement, f.objectMap, pass.version, pass.worldToScreen, src);
         if (record.drawn() != wasDrawn) return false;

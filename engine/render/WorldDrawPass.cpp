@@ -99,12 +99,12 @@ void Rebuild(WorldDrawState& s, DrawList& list) {
         GameObject* camObject = cam.gameObject();
         s.clearIndex.push_back(static_cast<uint32_t>(list.size()));
         WorldPrimitives::FillClear(
-            list.Add(DrawKind::Clear, {camObject->GetInstanceID(), camObject->name(), 0, 0, pass.clip}), cam,
-            pass.clip);
+            list.Add(DrawKind::Clear, {camObject->GetInstanceID(), camObject->name(), 0, 0, pass.clip, {}}),
+            cam, pass.clip);
         for (size_t k = 0; k < s.order.size(); ++k) {
             const Item& it = s.items[s.order[k].index];
             const Found& f = s.found[it.found];
-            DrawList::Source src{it.objectId, it.name, it.layer, it.order, pass.clip};
+            DrawList::Source src{it.objectId, it.name, it.layer, it.order, pass.clip, pass.cull};
             if (f.isLine) {
                 WorldPrimitives::EmitLine(list, *static_cast<LineRenderer*>(f.renderer), pass.worldToScreen,
                                           src);
@@ -140,11 +140,13 @@ void ListPasses(WorldDrawState& s) {
         Rect clip = ci.camera->pixelRect();
         if (clip.width <= 0 || clip.height <= 0) continue;
         Affine2 worldToScreen = WorldPrimitives::CameraMap(*ci.camera);
+        const float mx = clip.width * s.cullMargin, my = clip.height * s.cullMargin;
+        const Rect cull{clip.x - mx, clip.y - my, clip.width + 2 * mx, clip.height + 2 * my};
         WorldDrawState::CameraState& state = s.cameraStates[ci.slot];
         if (state.version == 0 || !BitwiseEqual(state.worldToScreen, worldToScreen) ||
-            !BitwiseEqual(state.clip, clip))
-            state = {worldToScreen, clip, ++s.cameraVersions};
-        s.passes.push_back({&ci, clip, worldToScreen, state.version});
+            !BitwiseEqual(state.clip, clip) || !BitwiseEqual(state.cull, cull))
+            state = {worldToScreen, clip, cull, ++s.cameraVersions};
+        s.passes.push_back({&ci, clip, cull, worldToScreen, state.version});
         s.passSlots.push_back(ci.slot);
     }
 }
@@ -170,6 +172,10 @@ void WorldDrawPass::Emit(DrawList& list) {
     RendererChanges::Clear();
     s.items.clear();
     s.cameras.clear();
+}
+
+void WorldDrawPass::SetCullMargin(float viewFraction) {
+    S().cullMargin = viewFraction > 0 ? viewFraction : 0;
 }
 
 void WorldDrawPass::Reset() {

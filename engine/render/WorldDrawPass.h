@@ -9,6 +9,10 @@ class DrawList;
 class WorldDrawPass {
   public:
     static void Emit(DrawList& list);
+    // Renderers are left out only when wholly outside the camera's view widened by this fraction of its
+    // size on each side (0, the default: the view). The window keeps pictures wider than the view, so
+    // what a pan brings in must already be in the list.
+    static void SetCullMargin(float viewFraction);
     static void Reset();
 };
 

@@ -51,12 +51,14 @@ struct WorldDrawState {
     struct CameraState {
         Affine2 worldToScreen;
         Rect clip;
+        Rect cull;
         uint64_t version = 0;
     };
-    // A camera drawn this frame, with its map and clip.
+    // A camera drawn this frame, with its map, clip and culling rect.
     struct CameraPass {
         const CameraItem* item;
         Rect clip;
+        Rect cull;
         Affine2 worldToScreen;
         uint64_t version;
     };
@@ -85,6 +87,7 @@ struct WorldDrawState {
     // untouched.
     std::vector<std::pair<uint32_t, uint32_t>> nameAt;  // offset, length
     uint64_t cameraVersions = 0;
+    float cullMargin = 0;  // WorldDrawPass::SetCullMargin
     uint32_t counter = 0;
     // Last frame's world part of the list, rewritten in place while its layout holds: the same cameras
     // drawn, the same renderers with the same layers and orders (so in the same sorted order), each a

@@ -38,7 +38,7 @@ void WorldPrimitives::EmitVectorSprite(DrawList& list, const SpriteDrawRecord::L
     float py = r.flipY ? 1 - pivot.y : pivot.y;
     Affine2 unitToLocal{{-px * size.x, -py * size.y}, {size.x, 0}, {0, size.y}};
     Affine2 unitToScreen = worldToScreen.After(objectMap).After(unitToLocal);
-    if (!SpriteDraw::Overlaps(SpriteDraw::Bounds(unitToScreen), src.clip)) return;
+    if (!SpriteDraw::Overlaps(SpriteDraw::Bounds(unitToScreen), src.cullRect())) return;
     SpriteDraw::Emit(list, src, r.sprite, unitToScreen, r.color, 1.f, r.flipX, r.flipY);
 }
 
@@ -57,7 +57,7 @@ void WorldPrimitives::EmitLine(DrawList& list, const LineRenderer& l, const Affi
         y1 = std::max(y1, v.y);
     }
     Rect box{x0 - width, y0 - width, x1 - x0 + 2 * width, y1 - y0 + 2 * width};
-    if (!SpriteDraw::Overlaps(box, src.clip)) return;
+    if (!SpriteDraw::Overlaps(box, src.cullRect())) return;
     DrawPrimitive& p = list.Add(DrawKind::Line, src);
     p.shape = ShapeKind::Line;
     p.color = SpriteDraw::Clamp(l.color);

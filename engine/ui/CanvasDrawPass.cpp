@@ -28,7 +28,7 @@ struct DrawVisitor {
         for (auto& c : g.components()) {
             const Graphic* graphic = CastCache<Graphic>::Cast(c.get());
             if (!graphic || !graphic->isActiveAndEnabled() || graphic->pendingDestroy_) continue;
-            graphic->Draw(list, {g.GetInstanceID(), g.name(), layer, order, clip}, node);
+            graphic->Draw(list, {g.GetInstanceID(), g.name(), layer, order, clip, {}}, node);
         }
     }
 };

@@ -14,6 +14,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/play/PlayRunner.h"
+#include "engine/render/WorldDrawPass.h"
 
 namespace engine {
 
@@ -82,6 +83,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, std::string& erro
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer's frames go to the window as they are; SDL would otherwise hand each one to
+    // an OpenGL texture, which on a machine without a GPU costs more than drawing it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
@@ -117,6 +121,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, std::string& erro
     std::string font = o.fontPath;
     if (font.empty()) font = Settings::GetString("window.font", SdlTextCache::DefaultFontPath());
     b->drawer_ = std::make_unique<SdlRenderer>(b->renderer_, b->ttf_ ? font : std::string());
+    b->drawEverything_ = o.drawEverything;
+    if (o.drawEverything) b->drawer_->SetCaching(false);
 
     if (o.audio) {
         std::string why;
@@ -209,11 +215,13 @@ void SdlBackend::PumpEvents() {
 
 void SdlBackend::Frame(double realDelta) {
     PumpEvents();
+    // Set every frame: an engine reset puts it back. Drawing everything from nothing needs no reach.
+    WorldDrawPass::SetCullMargin(drawEverything_ ? 0 : SdlCameraCache::kReach);
     Engine::Step(realDelta);
     if (auto* mixer = dynamic_cast<SdlAudioDevice*>(&AudioDevice::Current())) mixer->Update(realDelta);
     // Nothing drawn changed: the window keeps showing the last frame, and the pacer still waits out this one.
     const DrawList& list = DrawList::Current();
-    if (!drawer_->Changed(list)) {
+    if (!drawEverything_ && !drawer_->Changed(list)) {
         ++framesSkipped_;
         return;
     }

@@ -22,6 +22,8 @@ class SdlBackend {
         bool vsync = true;
         bool software = false;  // skip the accelerated renderer
         bool audio = true;
+        // Every frame drawn from nothing and presented, changed or not (what benchmarks compare with).
+        bool drawEverything = false;
         std::string fontPath;  // empty: the setting "window.font", else DejaVu Sans
     };
 
@@ -84,6 +86,7 @@ class SdlBackend {
     bool ttf_ = false;
     std::string rendererName_;
     bool vsync_ = false;
+    bool drawEverything_ = false;
     SdlInput input_;
     FramePacer pacer_;
     int framesSkipped_ = 0;

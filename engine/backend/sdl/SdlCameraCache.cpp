@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 constexpr float kPad = 64;  // outlines, text past its rect, a stroke's joints
 
-bool Fractional(float v) {
-    return std::fabs(v - std::round(v)) > DrawListMatch::kTolerance;
+bool Moved(Vector2 shift) {
+    return std::fabs(shift.x) > DrawListMatch::kTolerance || std::fabs(shift.y) > DrawListMatch::kTolerance;
 }
 
 void Grow(Rect& r, bool& any, float x0, float y0, float x1, float y1) {
@@ -53,10 +53,11 @@ bool Box(const DrawList& list, size_t from, size_t to, const Rect& view, int max
     const Rect drawn = Bounds(list, from, to, any);
     float x0 = view.x, y0 = view.y, x1 = view.x + view.width, y1 = view.y + view.height;
     if (any) {
-        x0 = std::min(x0, std::max(drawn.x, view.x - view.width));
-        y0 = std::min(y0, std::max(drawn.y, view.y - view.height));
-        x1 = std::max(x1, std::min(drawn.x + drawn.width, view.x + 2 * view.width));
-        y1 = std::max(y1, std::min(drawn.y + drawn.height, view.y + 2 * view.height));
+        const float rx = view.width * SdlCameraCache::kReach, ry = view.height * SdlCameraCache::kReach;
+        x0 = std::min(x0, std::max(drawn.x, view.x - rx));
+        y0 = std::min(y0, std::max(drawn.y, view.y - ry));
+        x1 = std::max(x1, std::min(drawn.x + drawn.width, view.x + view.width + rx));
+        y1 = std::max(y1, std::min(drawn.y + drawn.height, view.y + view.height + ry));
     }
     x0 = std::floor(x0);
     y0 = std::floor(y0);
@@ -165,14 +166,19 @@ int SdlCameraCache::Draw(const DrawList& list, size_t clearAt, size_t end, const
             valid = ViewInside(view, shift);
         }
     }
-    const bool fractional = Fractional(shift.x) || Fractional(shift.y);
+    // A picture moved is near enough while things move; still, it is drawn where they are.
+    const bool moved = Moved(shift);
     int rebuild = -1;
     if (!valid)
         rebuild = stable;
-    else if (fractional && unmoved && stable >= count_)
-        rebuild = std::max(count_, stable);  // standing still: draw it exactly
-    else if (frames_ >= kGrowFrames && candidate_ > count_ && candidate_ != INT_MAX)
+    else if (moved && unmoved && stable >= count_)
+        rebuild = std::max(count_, stable);
+    else if (frames_ >= kGrowFrames && candidate_ > count_)
         rebuild = candidate_;
+    if (frames_ >= kGrowFrames) {  // a new watch for what holds still
+        candidate_ = INT_MAX;
+        frames_ = 0;
+    }
     if (rebuild == 0) {
         Drop();
         return -1;
@@ -181,7 +187,7 @@ int SdlCameraCache::Draw(const DrawList& list, size_t clearAt, size_t end, const
         if (!Build(list, clearAt, rebuild, drawRun)) return -1;
         shift = Vector2{0, 0};
     }
-    inexact_ = Fractional(shift.x) || Fractional(shift.y);
+    inexact_ = Moved(shift);
 
     const float dx = std::round(shift.x), dy = std::round(shift.y);
     const float h = static_cast<float>(outputHeight);

@@ -13,7 +13,7 @@ namespace engine {
 // bottom, that has stopped changing. A frame copies the texture and draws only the rest on top; a camera
 // that pans moves the copy, since everything it draws moved alike. The texture reaches past the view
 // (up to a view's size on each side, where there is something to draw), so a pan redraws it only when
-// the view leaves it. A copy at a shift of a fraction of a pixel is off by up to half a pixel; the first
+// the view leaves it. A moved copy is off by up to half a pixel (it moves by whole pixels); the first
 // frame that stands still is drawn exactly again.
 class SdlCameraCache {
   public:
@@ -21,6 +21,9 @@ class SdlCameraCache {
     // y up) as the target's extent.
     using DrawRun = std::function<void(const DrawList& list, size_t from, size_t to, const Rect& box)>;
 
+    // How far past the view the picture reaches, in view sizes on each side; the world pass must leave
+    // in what lies there (WorldDrawPass::SetCullMargin).
+    static constexpr float kReach = 1;
     // A run must hold still this many frames before the kept picture grows over it.
     static constexpr int kGrowFrames = 30;
 
@@ -37,7 +40,7 @@ class SdlCameraCache {
     // (the caller draws the rest), or -1 when nothing was (the caller draws all of it).
     int Draw(const DrawList& list, size_t clearAt, size_t end, const DrawList* previous,
              size_t previousClearAt, int outputHeight, const DrawRun& drawRun);
-    // Whether the last Draw copied the picture at a fractional shift.
+    // Whether the last Draw copied the picture moved.
     bool inexact() const { return inexact_; }
     int kept() const { return texture_.has() ? count_ : 0; }
     int rebuilds() const { return rebuilds_; }

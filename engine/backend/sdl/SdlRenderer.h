@@ -33,8 +33,8 @@ class SdlRenderer {
     // Fills the whole output black, then draws the list. Does not present. `fromNothing` draws every
     // primitive itself, keeping the cameras' pictures for the next frame.
     void Draw(const DrawList& list, bool fromNothing = false);
-    // Whether Draw(list) would show something else than the last Draw left (a picture copied at a
-    // fraction of a pixel counts, as the next Draw makes it exact).
+    // Whether Draw(list) would show something else than the last Draw left (a camera's picture copied
+    // moved counts, as the next Draw makes it exact).
     bool Changed(const DrawList& list) const;
     // Off: every primitive is drawn from nothing, every frame (what the caches are compared with).
     void SetCaching(bool on);
@@ -79,7 +79,7 @@ class SdlRenderer {
     SdlScreenCache::DrawAll drawAll_;
     DrawList last_;  // what the last Draw drew
     bool haveLast_ = false;
-    bool inexact_ = false;  // the last Draw copied a camera's picture at a fraction of a pixel
+    bool inexact_ = false;  // the last Draw copied a camera's picture moved
     int lastWidth_ = 0, lastHeight_ = 0;
     std::vector<size_t> lastClears_;  // scratch: where last_'s cameras start
 };

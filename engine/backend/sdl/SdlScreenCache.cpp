@@ -53,8 +53,12 @@ size_t SdlScreenCache::Draw(const DrawList& list, const DrawList* previous, int 
     size_t rebuild = 0;
     if (!valid)
         rebuild = stable;
-    else if (frames_ >= SdlCameraCache::kGrowFrames && candidate_ > count_ && candidate_ != SIZE_MAX)
+    else if (frames_ >= SdlCameraCache::kGrowFrames && candidate_ > count_)
         rebuild = candidate_;
+    if (frames_ >= SdlCameraCache::kGrowFrames) {
+        candidate_ = SIZE_MAX;
+        frames_ = 0;
+    }
     if (rebuild > 0 && !Build(list, rebuild, outputWidth, outputHeight, drawAll)) return 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     texture_.CopyTo(nullptr);

@@ -16,7 +16,13 @@ void SdlTargetTexture::Drop() {
 bool SdlTargetTexture::Target(int w, int h) {
     if (!texture_ || w != w_ || h != h_) {
         Drop();
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        // The window's own format, so that copying it is no conversion.
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+            const Uint32 own = SDL_GetWindowPixelFormat(window);
+            if (own != SDL_PIXELFORMAT_UNKNOWN && SDL_BYTESPERPIXEL(own) == 4) format = own;
+        }
+        texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!texture_) return false;
         w_ = w;
         h_ = h;

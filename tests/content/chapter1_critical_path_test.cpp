@@ -381,8 +381,10 @@ TEST_F(Chapter1CriticalPath, EachPuzzleUnlocksWhatTheChaptersTableSays) {
     for (auto* c : engine::SceneManager::FindAll<game::Cabinet>(true))
         if (c->thisPasswordUI.thisPassword)
             found[PuzzleId(c->thisPasswordUI.thisPassword.get())].opens.insert(c->gameObject()->name());
+    // A tracker inside a puzzle room only changes that room's look (its solved moment, what it waits for).
     for (auto* c : engine::SceneManager::FindAll<game::ClosetWithPasswordTracking>(true))
-        found[PuzzleId(c->thisPassword.get())].opens.insert(c->gameObject()->name());
+        if (!c->gameObject()->GetComponentInParent<game::PuzzleRoom>())
+            found[PuzzleId(c->thisPassword.get())].opens.insert(c->gameObject()->name());
     for (const auto& [puzzle, row] : table) {
         EXPECT_EQ(found[puzzle].items, row.items) << "the items shown by '" << puzzle << "'";
         EXPECT_EQ(found[puzzle].opens, row.opens) << "what waits for '" << puzzle << "'";

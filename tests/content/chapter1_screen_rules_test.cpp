@@ -47,13 +47,6 @@ const std::set<std::string> kPendingScreens = {
     "Study",
     "Workshop",
     "Conservatory",
-    "PuzzleRoom_TileSlide",
-    "PuzzleRoom_NumberCards",
-    "PuzzleRoom_BeetlePath",
-    "PuzzleRoom_SlidingKnobs",
-    "PuzzleRoom_RuneBoard",
-    "PuzzleRoom_Torches",
-    "PuzzleRoom_Stones",
 };
 
 bool Pending(const std::string& room) {

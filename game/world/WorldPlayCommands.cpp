@@ -44,18 +44,30 @@ bool ExpectSavedRoom(engine::PlayRunner&, Cmd c, std::string& error) {
     return false;
 }
 
-bool ExpectX(engine::PlayRunner&, Cmd c, std::string& error) {
+// An object's world x (axis 0) or y (axis 1), to a hundredth of a unit.
+bool ExpectAxis(Cmd c, int axis, std::string& error) {
+    const std::string name = axis == 0 ? "x" : "y";
     double want = 0;
     if (!engine::PlayRunner::ParseNumber(c.args[1], want)) {
-        error = "expect-x needs a number, not '" + c.args[1] + "'";
+        error = "expect-" + name + " needs a number, not '" + c.args[1] + "'";
         return false;
     }
     engine::GameObject* object = engine::PlayRunner::FindObject(c.args[0], error);
     if (!object) return false;
-    float x = object->transform().position().x;
-    if (std::fabs(x - want) < 0.01) return true;
-    error = "expected " + c.args[0] + " at x " + c.args[1] + ", it is at x " + std::to_string(x);
+    const auto p = object->transform().position();
+    const float got = axis == 0 ? p.x : p.y;
+    if (std::fabs(got - want) < 0.01) return true;
+    error = "expected " + c.args[0] + " at " + name + " " + c.args[1] + ", it is at " + name + " " +
+            std::to_string(got);
     return false;
+}
+
+bool ExpectX(engine::PlayRunner&, Cmd c, std::string& error) {
+    return ExpectAxis(c, 0, error);
+}
+
+bool ExpectY(engine::PlayRunner&, Cmd c, std::string& error) {
+    return ExpectAxis(c, 1, error);
 }
 
 bool ExpectCameraGroup(engine::PlayRunner&, Cmd c, std::string& error) {
@@ -83,6 +95,7 @@ void WorldPlayCommands::Register() {
     engine::PlayRunner::RegisterCommand("expect-room", 1, 1, "expect-room NAME", ExpectRoom);
     engine::PlayRunner::RegisterCommand("expect-saved-room", 1, 1, "expect-saved-room N", ExpectSavedRoom);
     engine::PlayRunner::RegisterCommand("expect-x", 2, 2, "expect-x PATH X", ExpectX);
+    engine::PlayRunner::RegisterCommand("expect-y", 2, 2, "expect-y PATH Y", ExpectY);
     engine::PlayRunner::RegisterCommand("expect-camera-group", 1, 1, "expect-camera-group room|puzzle|zoom",
                                         ExpectCameraGroup);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/play/PlayRunner.h"
@@ -67,9 +68,33 @@ std::string HeardList(const std::vector<std::string>& heard) {
     return list.empty() ? "none" : list;
 }
 
+// The audio source on the object at a path, for sounds that play on their own source (ambience, films).
+engine::AudioSource* ObjectSource(const std::string& command, const std::string& path, std::string& error) {
+    engine::GameObject* object = engine::PlayRunner::FindObject(path, error);
+    if (!object) return nullptr;
+    engine::AudioSource* source = object->GetComponent<engine::AudioSource>();
+    if (!source) error = command + ": '" + path + "' has no audio source";
+    return source;
+}
+
+// The one-shot clips an object's own source has played since the run began (a film's sounds play there).
+std::vector<std::string> HeardOn(const engine::AudioSource& source) {
+    std::vector<std::string> heard;
+    const std::string path = source.gameObject()->Path();
+    for (const engine::AudioEvent& e : engine::AudioDevice::Recording())
+        if (e.source == path && e.kind == engine::AudioEventKind::OneShot) heard.push_back(e.clip);
+    return heard;
+}
+
 bool ExpectSound(engine::PlayRunner&, Cmd c, std::string& error) {
     std::vector<std::string> heard;
-    if (!EffectsHeard("expect-sound", heard, error)) return false;
+    if (c.args.size() == 2) {
+        engine::AudioSource* source = ObjectSource("expect-sound", c.args[1], error);
+        if (!source) return false;
+        heard = HeardOn(*source);
+    } else if (!EffectsHeard("expect-sound", heard, error)) {
+        return false;
+    }
     if (std::find(heard.begin(), heard.end(), c.args[0]) != heard.end()) return true;
     error = "expected the effect " + c.args[0] + ", heard " + HeardList(heard);
     return false;
@@ -123,6 +148,28 @@ bool ExpectVolume(engine::PlayRunner&, Cmd c, std::string& error) {
     return false;
 }
 
+// What an object's own source plays, and whether it is muted: "expect-playing PATH CLIP|none
+// [muted|audible]".
+bool ExpectPlaying(engine::PlayRunner&, Cmd c, std::string& error) {
+    if (c.args.size() == 3 && c.args[2] != "muted" && c.args[2] != "audible") {
+        error = "usage: expect-playing PATH CLIP|none [muted|audible]";
+        return false;
+    }
+    engine::AudioSource* source = ObjectSource("expect-playing", c.args[0], error);
+    if (!source) return false;
+    const std::string now = source->isPlaying() ? ClipName(source->clip()) : "none";
+    if (now != c.args[1]) {
+        error = "expected '" + c.args[0] + "' to play " + c.args[1] + ", it plays " + now;
+        return false;
+    }
+    if (c.args.size() == 3 && source->mute() != (c.args[2] == "muted")) {
+        error =
+            "expected '" + c.args[0] + "' " + c.args[2] + ", it is " + (source->mute() ? "muted" : "audible");
+        return false;
+    }
+    return true;
+}
+
 const bool g_registered =
     (AudioPlayCommands::Register(), engine::StaticReset::Register([] { g_soundMark = 0; }), true);
 }  // namespace
@@ -130,12 +177,14 @@ const bool g_registered =
 void AudioPlayCommands::Register() {
     (void)g_registered;
     engine::PlayRunner::RegisterCommand("expect-music", 1, 1, "expect-music CLIP|none", ExpectMusic);
-    engine::PlayRunner::RegisterCommand("expect-sound", 1, 1, "expect-sound CLIP", ExpectSound);
+    engine::PlayRunner::RegisterCommand("expect-sound", 1, 2, "expect-sound CLIP [PATH]", ExpectSound);
     engine::PlayRunner::RegisterCommand("expect-no-sound", 1, 1, "expect-no-sound CLIP", ExpectNoSound);
     engine::PlayRunner::RegisterCommand("expect-muted", 2, 2, "expect-muted sound|music true|false",
                                         ExpectMuted);
     engine::PlayRunner::RegisterCommand("expect-volume", 2, 2, "expect-volume sound|music VOLUME",
                                         ExpectVolume);
+    engine::PlayRunner::RegisterCommand("expect-playing", 2, 3,
+                                        "expect-playing PATH CLIP|none [muted|audible]", ExpectPlaying);
 }
 
 }  // namespace game

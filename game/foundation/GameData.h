@@ -61,6 +61,8 @@ class GameData : public ISaveable, public std::enable_shared_from_this<GameData>
     void ArchiveMembers(engine::XmlArchive& a);
 
   private:
+    friend class TheDataManager;  // a new game builds the fresh record with the gold it carries over
+
     template <class V>
     void Store(V& field, V value) {
         if (field == value) return;

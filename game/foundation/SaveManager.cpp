@@ -36,7 +36,11 @@ void SaveManager::Enqueue(PendingWrite write) {
 void SaveManager::Awake() {
     MySingleton<SaveManager>::Awake();
     if (GetInstance() != this) return;
-    engine::Application::onQuitting.Subscribe(this, nullptr, [this] { WritePendingNow(); });
+    // The process is ending: what waits in the queue goes out now, and the store's worker finishes it.
+    engine::Application::onQuitting.Subscribe(this, nullptr, [this] {
+        WritePendingNow();
+        engine::SecureFileStore::Flush();
+    });
 }
 
 void SaveManager::WritePendingNow() {
@@ -45,6 +49,11 @@ void SaveManager::WritePendingNow() {
         saveQueue.pop_front();
         if (next.data) WriteNow(next);
     }
+}
+
+void SaveManager::WritePendingFirst() {
+    WritePendingNow();
+    engine::SecureFileStore::Barrier();
 }
 
 void SaveManager::DropPending(std::string_view fileName) {
@@ -83,22 +92,30 @@ engine::Routine SaveManager::IeWriteData(PendingWrite write) {
     co_await frame;
 }
 
-void SaveManager::WriteNow(const PendingWrite& write) {
+// The success line waits for the store's word that the bytes are on disk, so a write the disk refused
+// (full, read-only) is never reported as saved.
+bool SaveManager::WriteNow(const PendingWrite& write) {
+    const std::string name = write.fileName;
     try {
         std::string text = write.serialize();
         std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-        if (!engine::SecureFileStore::WriteAllBytes(write.fileName, bytes)) {
-            Log::Info("❌ Unexpected error while writing data: the store refused to write '" + write.fileName +
-                      "'");
-            // A lost save must be visible without the debug switch.
-            engine::Log::Error("save: '" + write.fileName + "' was not written");
-            return;
-        }
-        Log::Info("🔒 Data saved successfully! File: " + write.fileName);
+        auto done = [name](const std::string& error) {
+            if (error.empty()) {
+                Log::Info("🔒 Data saved successfully! File: " + name);
+                return;
+            }
+            Log::Info("❌ Unexpected error while writing data: " + error);
+            engine::Log::Error("save: '" + name + "' was not written: " + error);
+        };
+        if (engine::SecureFileStore::WriteAllBytes(name, bytes, done)) return true;
+        Log::Info("❌ Unexpected error while writing data: the store refused to write '" + name + "'");
+        // A lost save must be visible without the debug switch.
+        engine::Log::Error("save: '" + name + "' was not written");
     } catch (const std::exception& e) {
         Log::Info(std::string("❌ Unexpected error while writing data: ") + e.what());
-        engine::Log::Error("save: '" + write.fileName + "' was not written");
+        engine::Log::Error("save: '" + name + "' was not written");
     }
+    return false;
 }
 
 std::optional<std::string> SaveManager::ReadRecordText(const std::string& fileName) {

@@ -66,6 +66,19 @@ class SaveManager : public MySingleton<SaveManager> {
     static void KeepUnreadable(const std::string& fileName, const std::string& reason);
     static constexpr size_t kMaxRecordBytes = size_t(1) << 20;  // far beyond any record's size
 
+    // Hands `data` to the store at once, past the queue; false when it was not accepted (logged).
+    template <class T>
+    static bool WriteRecordNow(std::shared_ptr<T> data, std::string fileName) {
+        PendingWrite write;
+        write.fileName = std::move(fileName);
+        write.data = data;
+        write.serialize = [data] { return engine::XmlArchive::Write(T::kXmlRoot, *data); };
+        return WriteNow(write);
+    }
+    // Writes every queued record now and puts a store barrier after them, so whatever is saved next lands
+    // after what was saved so far.
+    void WritePendingFirst();
+
     // Forgets queued writes of `fileName` that have not run yet (its file is being deleted).
     void DropPending(std::string_view fileName);
     bool IsSaving() const { return isSaving; }
@@ -87,7 +100,7 @@ class SaveManager : public MySingleton<SaveManager> {
     void Enqueue(PendingWrite write);
     engine::Routine ProcessSaveQueue();
     engine::Routine IeWriteData(PendingWrite write);
-    static void WriteNow(const PendingWrite& write);
+    static bool WriteNow(const PendingWrite& write);
     static std::optional<std::string> ReadRecordText(const std::string& fileName);
     static void ReadFailed(const std::string& fileName, const std::string& error);
     static void ReadSucceeded(const std::string& fileName);

@@ -5,6 +5,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/StaticReset.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SecureFileStore.h"
 #include "game/flow/TheSceneManager.h"
 #include "game/foundation/GameLoop.h"
 #include "game/foundation/KindOfDevice.h"
@@ -71,6 +72,11 @@ void TheDataManager::iPLAYER_COIN(engine::ObscuredInt value) {
     if (coins == thisGamedata->iCOIN()) return;
     thisGamedata->iCOIN(coins);
     OnPlayerCoinChanged.Post();
+}
+
+void TheDataManager::ChargeAfterDelivery(int price) {
+    if (SaveManager* saver = SaveManager::GetInstance()) saver->WritePendingFirst();
+    iPLAYER_COIN(iPLAYER_COIN() - price);
 }
 
 bool TheDataManager::isFinishedGame() const {
@@ -156,21 +162,31 @@ void TheDataManager::LoadPlayerData() {
     OnPlayerDataLoaded.Post();
 }
 
+// Ordered so that a crash at any step leaves the old game or the new one, with the gold kept either way:
+// the chapter files go first; gameData is then replaced in one atomic write by the fresh record holding
+// the carried-over gold (it is never deleted, so no moment of the folder lacks the gold); the preferences,
+// which hold the old game's open closets, change last, once the records are on disk (a closet left open
+// in a new game costs nothing, one closed behind a used-up key would block the old game).
 void TheDataManager::ResetAllData() {
     Log::Info("reset player data");
-    engine::PlayerPrefs::DeleteAll();
-    engine::PlayerPrefs::SetInt(kPlayerGemKey, thisGamedata->iCOIN());
-    engine::PlayerPrefs::Save();
-
+    const int gold = thisGamedata->iCOIN();
     // Writes still queued would bring the deleted progress back a frame later.
     SaveManager* saver = SaveManager::GetInstance();
     if (saver) saver->DropPending(strGAME_DATA_NAMEFILE);
-    thisGamedata->Delete();
     for (const auto& record : ListPlayerChapterData) {
         if (!record) continue;
         if (saver) saver->DropPending(record->strChapterDataNameFile());
         record->Delete();
     }
+    engine::SecureFileStore::Barrier();
+    auto carried = std::make_shared<GameData>();
+    carried->iCoinSerialized = gold;
+    SaveManager::WriteRecordNow(carried, strGAME_DATA_NAMEFILE);
+    engine::SecureFileStore::Flush();
+
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::SetInt(kPlayerGemKey, gold);
+    engine::PlayerPrefs::Save();
     DetachChapterRecords();
 
     LoadPlayerData();

@@ -76,6 +76,9 @@ class TheDataManager : public MySingleton<TheDataManager> {
     // The gold balance, kept in the global record; a change saves it and raises OnPlayerCoinChanged.
     engine::ObscuredInt iPLAYER_COIN() const { return thisGamedata->iCOIN(); }
     void iPLAYER_COIN(engine::ObscuredInt value);
+    // Takes a price once what it bought has been saved ahead of it: a crash between the two can only leave
+    // the player something for free, never charged for nothing.
+    void ChargeAfterDelivery(int price);
 
     InfoGame* CURRENT() const { return INFO_GAME_MANAGER.CURRENT(); }
     bool isFinishedGame() const;

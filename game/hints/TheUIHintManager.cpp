@@ -152,14 +152,14 @@ void TheUIHintManager::SetButton(engine::Button* bu) {
     UiSound::Play(UiSound::SOUND::ui_click);
 }
 
-// Gold is taken before the show; a show that fails later keeps it, as nothing listens to the failure.
+// The hint is shown (and so recorded) before its gold is taken, so a crash between the two saves can only
+// leave the hint unpaid; a show that fails keeps the gold, as nothing listens to the failure.
 void TheUIHintManager::BuyCurrentHint() {
     TheHintManager* hints = TheHintManager::GetInstance();
     TheDataManager* data = TheDataManager::GetInstance();
     HintDataBase* hint = hints->CurrentHint();
     const std::string id = hint->strID();
-    data->iPLAYER_COIN(data->iPLAYER_COIN() - hint->iPRICE());
-    UiSound::Play(UiSound::SOUND::sfx_coin);
+    const int price = hint->iPRICE();
     if (hint->eHintType != TheHintManager::HintType::finding_hint) {
         UpdateUIPanelNewHints(false);
         UpdateWatchHintButton();
@@ -169,6 +169,8 @@ void TheUIHintManager::BuyCurrentHint() {
         hints->ShowHint(nullptr);
         IsActive(false);
     }
+    data->ChargeAfterDelivery(price);
+    UiSound::Play(UiSound::SOUND::sfx_coin);
     if (TheAnalyticsManager* analytics = TheAnalyticsManager::GetInstance()) analytics->LogWatchHint(id);
 }
 

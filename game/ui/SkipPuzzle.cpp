@@ -61,16 +61,16 @@ void SkipPuzzle::Skip() {
         Log::Info("SkipPuzzle: no data manager, the puzzle stays as it is");
         return;
     }
-    const int coins = data->iPLAYER_COIN();
-    if (coins >= iPriceToSkip) {
-        data->iPLAYER_COIN(coins - iPriceToSkip);
-    } else if (data->eMODE() != TheDataManager::MODE::debug) {
+    const bool pays = data->iPLAYER_COIN() >= iPriceToSkip;
+    if (!pays && data->eMODE() != TheDataManager::MODE::debug) {
         if (TheUIManager* manager = TheUIManager::GetInstance())
             manager->ShowPopup(TheUIManager::POP_UP::note);
         if (Note* note = Note::Instance()) note->ShowContent(Note::NOTE::not_enought_gem);
         return;
     }
+    // Solved (and saved) before it is paid for: a crash between the two can only leave it unpaid.
     password->Skip();
+    if (pays) data->ChargeAfterDelivery(iPriceToSkip);
     if (TheUIManager* manager = TheUIManager::GetInstance()) manager->HidePopup(ePopup, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,12 +13,23 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
+#include "engine/storage/CrashPoint.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SecureFileStore.h"
+#include "game/foundation/ChapterData.h"
+#include "game/foundation/GameData.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/TheDataManager.h"
 
 namespace foundation_test {
+
+// A test name for a crash point ("write:gameData#2" -> "write_gameData_2"; none -> "no_crash").
+inline std::string CrashPointName(const char* before) {
+    std::string name = *before ? before : "no crash";
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
 
 class FoundationTest : public ::testing::Test {
   protected:
@@ -75,6 +87,21 @@ class FoundationTest : public ::testing::Test {
         for (const auto& line : engine::Log::Lines())
             if (line.find(text) != std::string::npos) ++n;
         return n;
+    }
+
+    // What the next run reads from the folder after a crash point armed with CrashPoint::ArmForTests:
+    // the changes the crash stopped stay undone, and nothing is remembered in memory.
+    struct DiskAfterCrash {
+        std::shared_ptr<game::GameData> game;
+        std::shared_ptr<game::ChapterData> chapter1;
+    };
+    static DiskAfterCrash Restart() {
+        engine::SecureFileStore::Flush();
+        engine::CrashPoint::ArmForTests("");
+        engine::SecureFileStore::Reset();
+        engine::PlayerPrefs::Reset();
+        return {game::SaveManager::LoadData<game::GameData>("gameData"),
+                game::SaveManager::LoadData<game::ChapterData>("chapter1")};
     }
 
     std::string dir;

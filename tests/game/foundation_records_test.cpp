@@ -7,6 +7,7 @@
 #include "game/foundation/PuzzleIDData.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/inventory/CollectionItemData.h"
+#include "saved_lines.h"
 
 namespace {
 using namespace foundation_test;
@@ -46,7 +47,7 @@ TEST_P(SavingProperty, SameValueWritesNothingAndANewValueWritesOnce) {
     auto text = Stored("gameData");
     ASSERT_TRUE(text) << "the new value was not written before the setter returned";
     EXPECT_NE(text->find(c.element), std::string::npos) << *text;
-    EXPECT_EQ(LinesWith("Data saved successfully! File: gameData"), 1);
+    EXPECT_EQ(saved_lines::SavedLines("gameData"), 1);
     EXPECT_FALSE(Game().isModified);
 }
 

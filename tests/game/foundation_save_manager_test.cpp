@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "foundation_fixture.h"
+#include "saved_lines.h"
 
 namespace {
 using namespace foundation_test;
@@ -18,7 +19,7 @@ class SaveQueue : public FoundationTest {
         manager = Launch();
         engine::Log::Clear();
     }
-    static int Saved(const std::string& name) { return LinesWith("Data saved successfully! File: " + name); }
+    static int Saved(const std::string& name) { return saved_lines::SavedLines(name); }
     std::string Coins() {
         auto text = Stored("gameData");
         if (!text) return "none";

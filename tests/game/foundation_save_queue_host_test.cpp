@@ -2,6 +2,7 @@
 // write a frame, nothing lost.
 #include "engine/core/Application.h"
 #include "foundation_fixture.h"
+#include "saved_lines.h"
 
 namespace {
 using namespace foundation_test;
@@ -13,7 +14,7 @@ class SaveQueueHost : public FoundationTest {
         manager = Launch();
         engine::Log::Clear();
     }
-    static int Saved() { return LinesWith("Data saved successfully! File: gameData"); }
+    static int Saved() { return saved_lines::SavedLines("gameData"); }
     static bool Holds(int coins) {
         auto text = Stored("gameData");
         return text && text->find("<iCOIN>" + std::to_string(coins) + "</iCOIN>") != std::string::npos;

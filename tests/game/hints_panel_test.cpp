@@ -215,5 +215,40 @@ TEST(HintHistoryText, ClampsThePositionAndCountsFromOne) {
     }
 }
 
+struct BuyCrash {
+    const char* before;  // the crash point; "" runs to the end
+    int gold;            // on disk after the crash
+    bool shown;          // the hint recorded as shown on disk
+};
+
+class HintBuyCrash : public HintPanelTest, public ::testing::WithParamInterface<BuyCrash> {};
+
+// The hint is saved ahead of its price: a crash can leave it unpaid, never paid for and lost.
+TEST_P(HintBuyCrash, NeverLeavesTheGoldPaidForAHintThatWasNotRecorded) {
+    const BuyCrash& c = GetParam();
+    game::CollectionItemData* gear = Item("gear");
+    Post(ITEM::collect_new_item, gear);
+    Open(AddRoom("Workshop", {}, {Hint<UsingHint>("using_gear", 5, gear)}));
+    Gold(7);
+    Step(3);
+    engine::SecureFileStore::Flush();
+    panel->IsActive(true);
+
+    engine::CrashPoint::ArmForTests(c.before);
+    panel->SetButton(panel->buWatchHint.get());
+    Step(2);  // the price waits in the save queue for its frame
+    DiskAfterCrash disk = Restart();
+    ASSERT_TRUE(disk.game && disk.chapter1);
+    EXPECT_EQ(disk.game->iCOIN(), c.gold);
+    EXPECT_EQ(disk.chapter1->thisTheShowedHint.isShown("using_gear"), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, HintBuyCrash,
+                         ::testing::Values(BuyCrash{"write:chapter1", 7, false},
+                                           BuyCrash{"rename:chapter1", 7, false},
+                                           BuyCrash{"write:gameData", 7, true},
+                                           BuyCrash{"rename:gameData", 7, true}, BuyCrash{"", 2, true}),
+                         [](const auto& info) { return foundation_test::CrashPointName(info.param.before); });
+
 }  // namespace
 }  // namespace hints_test

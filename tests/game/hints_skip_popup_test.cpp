@@ -145,4 +145,36 @@ TEST_F(SkipPopup, TheFirstPopupCreatedStaysTheInstance) {
     EXPECT_EQ(SkipPuzzle::Instance(), first);
 }
 
+struct SkipCrash {
+    const char* before;  // the crash point; "" runs to the end
+    int gold;            // on disk after the crash
+    bool solved;         // the puzzle recorded as solved on disk
+};
+
+class SkipPopupCrash : public SkipPopup, public ::testing::WithParamInterface<SkipCrash> {};
+
+// The solve is saved ahead of its price: a crash can leave the skip unpaid, never paid for and lost.
+TEST_P(SkipPopupCrash, NeverLeavesTheGoldPaidForAPuzzleThatWasNotRecordedSolved) {
+    const SkipCrash& c = GetParam();
+    auto* puzzle = AddPuzzle("p_skip");
+    Gold(40);
+    OpenFor(puzzle);
+    Step(3);
+    engine::SecureFileStore::Flush();
+
+    engine::CrashPoint::ArmForTests(c.before);
+    popup->buSkip->onClick.Post();
+    Step(2);  // the price waits in the save queue for its frame
+    DiskAfterCrash disk = Restart();
+    ASSERT_TRUE(disk.game);
+    EXPECT_EQ(disk.game->iCOIN(), c.gold);
+    EXPECT_EQ(disk.chapter1 && disk.chapter1->thisTheStatusOfPuzzles.GetUnlocked("p_skip"), c.solved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SkipPopupCrash,
+                         ::testing::Values(SkipCrash{"write:chapter1", 40, false},
+                                           SkipCrash{"write:gameData", 40, true},
+                                           SkipCrash{"rename:gameData", 40, true}, SkipCrash{"", 11, true}),
+                         [](const auto& info) { return foundation_test::CrashPointName(info.param.before); });
+
 }  // namespace

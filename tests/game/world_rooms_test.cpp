@@ -11,6 +11,7 @@
 #include "game/world/CameraFader.h"
 #include "game/world/PuzzleRoom.h"
 #include "game/world/TheRoomManager.h"
+#include "saved_lines.h"
 #include "world_fixture.h"
 
 namespace {
@@ -124,17 +125,18 @@ TEST_F(RoomsTest, LoadWithoutFadeSwitchesBeforeItReturnsAndSavesAMainRoomOnce) {
     EXPECT_EQ(loaded.back(), "Garden");
     EXPECT_EQ(Data()->isCurrentRoom(), 3);
     Step(3);
-    EXPECT_EQ(LinesWith("File: gameData"), 1);
+    EXPECT_EQ(saved_lines::SavedLines("gameData"), 1);
     manager->Load(garden);  // the same room again: shown again, nothing written
     Step(3);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Hall", "Garden", "Garden"}));
-    EXPECT_EQ(LinesWith("File: gameData"), 1);
+    EXPECT_EQ(saved_lines::SavedLines("gameData"), 1);
     manager->Load(nullptr);
     EXPECT_EQ(Trail(), (std::vector<std::string>{"Garden", "Garden"}));
 }
 
 TEST_F(RoomsTest, PuzzleRoomIsNeverSavedAndTheWayBackWritesNothing) {
     Build(1);
+    saved_lines::SavedLines("gameData");  // the set-up's own save is told before the log is cleared
     engine::Log::Clear();
     manager->Load(lock);  // no fader in this scene: at once
     EXPECT_EQ(Active(), std::vector<std::string>{"Lock"});
@@ -142,7 +144,7 @@ TEST_F(RoomsTest, PuzzleRoomIsNeverSavedAndTheWayBackWritesNothing) {
     lock->BackToPreviousRoom();
     EXPECT_EQ(Active(), std::vector<std::string>{"Study"});
     Step(3);
-    EXPECT_EQ(LinesWith("File: gameData"), 0);
+    EXPECT_EQ(saved_lines::SavedLines("gameData"), 0);
     hall->BackToPreviousRoom();  // no previous room: nothing
     EXPECT_EQ(Active(), std::vector<std::string>{"Study"});
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/backend/QuitSignals.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -16,6 +17,8 @@ constexpr double kBuildWaitSeconds = 10;
 // A scene built on a worker is ready by the next step, however slow the machine: headless runs (play
 // scripts above all) see every load activate on the same frame each time.
 void HeadlessBackend::Step() {
+    QuitSignals::Install();
+    QuitSignals::Poll();
     SceneManager::WaitForPendingBuilds(kBuildWaitSeconds);
     Engine::Step(Engine::kHeadlessStep);
 }

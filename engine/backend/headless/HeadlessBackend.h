@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// Runs the engine with no window and no sound device, in fixed steps of 1/60 s of game time.
+// Runs the engine with no window and no sound device, in fixed steps of 1/60 s of game time. SIGTERM,
+// SIGINT and SIGHUP end the run after the step they arrive in (see QuitSignals).
 class HeadlessBackend {
   public:
     static void Step();

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/backend/QuitSignals.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlScreenshot.h"
 #include "engine/core/Application.h"
@@ -90,6 +91,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const Options& o, std::string& erro
         error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
     }
+    QuitSignals::Install();  // after SDL's own, which know neither SIGHUP nor the pending saves
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -199,6 +201,7 @@ void SdlBackend::SyncScreenSize() {
 }
 
 void SdlBackend::PumpEvents() {
+    QuitSignals::Poll();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         // What the window showed may be gone: draw the next frame whatever it holds.

@@ -61,7 +61,8 @@ class TreeCopier {
         auto fresh = Registry::CreateComponent(src.TypeName());
         // A type that is not registered under its own name (or a subclass that kept its base's name)
         // cannot go through the registry; it may still know how to copy itself.
-        if (!fresh || typeid(*fresh) != typeid(src)) {
+        const Component* made = fresh.get();
+        if (!made || typeid(*made) != typeid(src)) {
             if (Component* c = src.CloneInto(go)) copies_[&src] = c;
             return;
         }

@@ -26,13 +26,13 @@ bool JsonFile::Parse(std::string_view text, std::string_view label, Json& out, s
     try {
         out = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
         return true;
-    } catch (const Json::parse_error& e) {
-        // The library's text reads "[json.exception.parse_error.101] parse error at line 3, ...": keep the
-        // part from "parse error" on.
+    } catch (const Json::exception& e) {
+        // Syntax errors and numbers too large for a double ("9e999") alike. The library's text reads
+        // "[json.exception.parse_error.101] parse error at line 3, ...": keep the part after the tag.
         std::string what = e.what();
-        auto at = what.find("parse error");
-        error =
-            std::string(label) + ": malformed JSON: " + (at == std::string::npos ? what : what.substr(at));
+        auto tag = what.find("] ");
+        error = std::string(label) +
+                ": malformed JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2));
         return false;
     }
 }

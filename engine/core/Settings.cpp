@@ -1,6 +1,7 @@
 #include "engine/core/Settings.h"
 
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/NestingLimit.h"
@@ -101,7 +102,15 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
 }
 int Settings::GetInt(std::string_view key, int fallback) {
     auto* j = Find(key);
-    return j && j->is_number() ? j->get<int>() : fallback;
+    if (!j || !j->is_number()) return fallback;
+    // A hand-edited value beyond int (a width of 1e40) would wrap or be undefined: the default holds.
+    const double value = j->get<double>();
+    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) {
+        Log::Warning("settings: \"" + std::string(key) + "\" is out of range; " + std::to_string(fallback) +
+                     " is used");
+        return fallback;
+    }
+    return static_cast<int>(value);
 }
 double Settings::GetDouble(std::string_view key, double fallback) {
     auto* j = Find(key);

@@ -23,7 +23,7 @@ bool ParseName(const std::string& text, E& value, const char* what, std::string&
     return true;
 }
 
-TheUIManager* Manager(const Cmd c, std::string& error) {
+TheUIManager* Manager(Cmd c, std::string& error) {
     TheUIManager* manager = TheUIManager::GetInstance();
     if (!manager) error = c.name + ": there is no popup manager";
     return manager;

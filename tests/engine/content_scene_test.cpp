@@ -170,6 +170,8 @@ TEST_F(SceneFiles, BadFilesFailWithOneMessageAndLeaveNothingBehind) {
          "Test.json: malformed JSON: parse error at line 1, column 15: syntax error while parsing object key "
          "- "
          "unexpected '}'; expected string literal"},
+        {"number too large for a double", K(R"("d": 9e999)"),
+         "Test.json: malformed JSON: number overflow parsing '9e999'"},
         {"top level of the wrong shape", "42",
          R"(Test.json: expected a list of objects or {"objects": [...]})"},
         {"unknown top-level key", R"({"things": []})", R"(Test.json: unknown key "things")"},

@@ -1,7 +1,7 @@
-// Chapter 1's hints as shipped: every main room carries its hint chooser, each item has a finding hint and a
-// using hint and each puzzle a puzzle hint, every finding hint has its marker in the room that offers it (a
-// finding hint without one takes the player's gold and shows nothing), and the hint manager has its
-// highlight.
+// Chapter 1's hints as shipped: every main room carries its hint chooser, each item in reach has a finding
+// hint, each item a using hint and each puzzle a puzzle hint, every finding hint has its marker in the room
+// that offers it (a finding hint without one takes the player's gold and shows nothing), and the hint
+// manager has its highlight.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -112,10 +112,18 @@ TEST_F(Chapter1Hints, EveryItemHasOneFindingAndOneUsingHintAndEveryPuzzleAPuzzle
     }
     auto* bag = engine::SceneManager::FindFirstActive<game::TheCollectionItemManager>();
     ASSERT_TRUE(bag);
+    // A room offers its finding hints before any other kind, so a finding hint for an item still behind
+    // another puzzle would hold back the hints that lead there. Such an item has none; the puzzle hint of
+    // the puzzle that shows it is offered instead and says how to get there.
+    const std::map<std::string, std::string> behindAPuzzle = {{"blue_gem", "puzzle171_lamp_order"},
+                                                              {"cylinder", "puzzle18_portrait_cards"},
+                                                              {"gate_key", "puzzle120_music_box"}};
     for (game::CollectionItemData* item : bag->thisTheCollectionItemOnGame.MAIN_LIST()) {
         ASSERT_TRUE(item);
-        EXPECT_EQ(finding[item->strID()], 1) << item->strID();
+        const auto gate = behindAPuzzle.find(item->strID());
+        EXPECT_EQ(finding[item->strID()], gate == behindAPuzzle.end() ? 1 : 0) << item->strID();
         EXPECT_EQ(using_[item->strID()], 1) << item->strID();
+        if (gate != behindAPuzzle.end()) EXPECT_EQ(puzzle[gate->second], 1) << item->strID();
     }
     for (const auto& ref : rooms->ListAllRoom)
         if (auto* room = dynamic_cast<const game::PuzzleRoom*>(ref.get())) {

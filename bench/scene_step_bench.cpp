@@ -1,21 +1,31 @@
 // The frame cost of a scene shaped like a chapter: 1,000 sprites with box colliders, 100 of them moved by a
-// small script, stepped headless with the draw list built every frame.
+// small script, stepped headless with the draw list built every frame; and beside it the real chapter 1,
+// its hall on screen and nothing touched.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <string>
 
 #include "AllocationCounter.h"
+#include "BenchDataFolder.h"
 #include "Samples.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/content/ContentMount.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/play/PlayRunner.h"
+#include "engine/play/PlayScript.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/SecureFileStore.h"
 
 namespace {
 
@@ -67,14 +77,8 @@ void BuildChapterLikeScene() {
     }
 }
 
-void BM_ChapterSceneStep(benchmark::State& state) {
-    BuildChapterLikeScene();
-    for (int i = 0; i < kWarmFrames; ++i) engine::Engine::Step(engine::Engine::kHeadlessStep);
-    if (engine::DrawList::Current().size() != kObjects + 1) {
-        state.SkipWithError("the draw list does not hold every sprite: the scene is not what it claims");
-        engine::Engine::Reset();
-        return;
-    }
+// Steps the scene as it stands, 600 frames per iteration, with the median step and the heap allocations.
+void MeasureSteps(benchmark::State& state) {
     bench::Samples steps;
     steps.Reserve(kFrames);
     uint64_t allocations = 0;
@@ -94,8 +98,53 @@ void BM_ChapterSceneStep(benchmark::State& state) {
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / frames;
     state.counters["frames"] = frames;
     state.SetItemsProcessed(static_cast<int64_t>(frames));
+}
+
+void BM_ChapterSceneStep(benchmark::State& state) {
+    BuildChapterLikeScene();
+    for (int i = 0; i < kWarmFrames; ++i) engine::Engine::Step(engine::Engine::kHeadlessStep);
+    if (engine::DrawList::Current().size() != kObjects + 1) {
+        state.SkipWithError("the draw list does not hold every sprite: the scene is not what it claims");
+        engine::Engine::Reset();
+        return;
+    }
+    MeasureSteps(state);
     engine::Engine::Reset();
 }
 BENCHMARK(BM_ChapterSceneStep)->Unit(benchmark::kMillisecond);
+
+void BM_Chapter1SceneStep(benchmark::State& state) {
+    const std::string content = std::string(ESCAPE_SOURCE_DIR) + "/content";
+    bench::BenchDataFolder data("chapter1-step");
+    engine::Log::SetEcho(false);
+    engine::Engine::Reset();
+    engine::Application::persistentDataPath(data.path());
+    engine::Settings::Load(content, data.path());
+    engine::Settings::Override("ads", {{"primary", {{"fill", 0}}}, {"secondary", {{"fill", 0}}}});
+    engine::Settings::Override("consent", {{"region", "other"}});
+    engine::MountContent(content);
+    engine::PlayScript script;
+    std::string error;
+    bool ok = engine::SceneManager::LoadScene("Menu") &&
+              engine::PlayScript::Parse(
+                  "frames 2\nset-play-count 1\nrequest-scene Chapter1\nwait 5\n"
+                  "expect-scene Chapter1\nexpect-room Hall\n",
+                  "chapter1-step", script, error);
+    if (ok) {
+        engine::PlayRunner runner(std::move(script), engine::HeadlessBackend::Step);
+        ok = runner.Run();
+        if (!ok) error = runner.error();
+    }
+    if (ok) {
+        state.counters["draw_primitives"] = static_cast<double>(engine::DrawList::Current().size());
+        MeasureSteps(state);
+    } else {
+        state.SkipWithError(("chapter 1 did not open: " + error).c_str());
+    }
+    engine::Engine::Reset();
+    engine::SecureFileStore::Reset();
+    engine::Settings::Reset();
+}
+BENCHMARK(BM_Chapter1SceneStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

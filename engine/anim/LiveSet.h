@@ -18,9 +18,23 @@ class LiveSet {
     }
     // Walks a snapshot: a component enabled during the walk waits for the next frame, one disabled during it
     // is skipped.
+    // The snapshot's storage is kept from frame to frame; a walk inside a walk takes its own.
     template <class F>
     void ForEach(F&& f) {
-        auto snapshot = items_;
+        if (items_.empty()) return;
+        std::vector<Ref<T>> own;
+        std::vector<Ref<T>>& snapshot = walking_ ? own : snapshot_;
+        snapshot.assign(items_.begin(), items_.end());
+        struct Walk {
+            bool& walking;
+            std::vector<Ref<T>>& snapshot;
+            bool was;
+            ~Walk() {
+                snapshot.clear();
+                walking = was;
+            }
+        } walk{walking_, snapshot, walking_};
+        walking_ = true;
         for (auto& r : snapshot)
             if (T* t = r.get(); t && t->isActiveAndEnabled()) f(*t);
     }
@@ -29,6 +43,8 @@ class LiveSet {
 
   private:
     std::vector<Ref<T>> items_;
+    std::vector<Ref<T>> snapshot_;
+    bool walking_ = false;
 };
 
 }  // namespace engine

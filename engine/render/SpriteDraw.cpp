@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/StaticReset.h"
+#include "engine/render/BitwiseEqual.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -128,17 +129,33 @@ void EmitShape(DrawList& list, const DrawList::Source& src, const SpriteShape& s
     }
 
     auto& raw = Scratch();
-    raw.clear();
-    Outline(s, raw);
-    for (auto& v : raw) v = mirror(v);
-    bool line = s.kind == ShapeKind::Line;
     const std::vector<Vector2>* pts = &raw;
+    if (s.kind == ShapeKind::Ellipse || s.kind == ShapeKind::RoundedRect) {
+        SpriteShape::KeptOutline& kept = s.keptOutline;
+        if (kept.kind != s.kind || !BitwiseEqual(kept.rect, s.rect) || !BitwiseEqual(kept.radius, s.radius)) {
+            kept.points.clear();
+            Outline(s, kept.points);
+            kept.kind = s.kind;
+            kept.rect = s.rect;
+            kept.radius = s.radius;
+        }
+        pts = &kept.points;
+    } else {
+        raw.clear();
+        Outline(s, raw);
+    }
+    if (flipX || flipY) {
+        if (pts != &raw) raw.assign(pts->begin(), pts->end());
+        for (auto& v : raw) v = mirror(v);
+        pts = &raw;
+    }
+    bool line = s.kind == ShapeKind::Line;
     if (fill < 1) {
         auto& clipped = ClipScratch();
         if (line)
-            ClipOpen(raw, fill * px.x, clipped);
+            ClipOpen(*pts, fill * px.x, clipped);
         else
-            ClipClosed(raw, fill * px.x, clipped);
+            ClipClosed(*pts, fill * px.x, clipped);
         pts = &clipped;
     }
     if (pts->size() < (line ? 2u : 3u)) return;
@@ -160,11 +177,6 @@ void EmitShape(DrawList& list, const DrawList::Source& src, const SpriteShape& s
     list.EndPoints(p);
 }
 }  // namespace
-
-Color SpriteDraw::Clamp(Color c) {
-    auto k = [](float v) { return std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f); };
-    return {k(c.r), k(c.g), k(c.b), k(c.a)};
-}
 
 void SpriteDraw::Corners(const Affine2& m, Vector2 (&out)[4]) {
     out[0] = m({0, 0});

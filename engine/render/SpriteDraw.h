@@ -14,7 +14,9 @@ class SpriteDraw {
   public:
     static void Emit(DrawList& list, const DrawList::Source& src, const Sprite* sprite,
                      const Affine2& unitToScreen, Color tint, float fillAmount, bool flipX, bool flipY);
-    static Color Clamp(Color c);
+    // Each channel to 0..1, NaN to 0. Inline: every primitive asks it of up to three colours.
+    static Color Clamp(Color c) { return {Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a)}; }
+    static float Unit(float v) { return v != v ? 0.f : (v < 0.f ? 0.f : (v > 1.f ? 1.f : v)); }
     static Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
     // An image sprite drawn whole (no fill cut), from its unit square's corners as Corners gives them,
     // written into a primitive DrawList::Add made: what Emit makes for it with fillAmount 1.

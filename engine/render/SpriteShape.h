@@ -27,6 +27,16 @@ struct SpriteShape {
     TextAnchor alignment = TextAnchor::MiddleCenter;
 
     void VisitFields(FieldVisitor& v);
+
+    // The outline of an ellipse or rounded rect in sprite pixels, made once (it costs trigonometry) and
+    // again whenever the kind, rect or radius it was made from change.
+    struct KeptOutline {
+        ShapeKind kind = ShapeKind::Text;
+        Rect rect;
+        float radius = 0;
+        std::vector<Vector2> points;
+    };
+    mutable KeptOutline keptOutline;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/CastCache.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +13,15 @@
 namespace engine {
 
 namespace {
+// GetComponent<T>, with the type test learnt once per type: the layout asks it of every UI object every
+// frame.
+template <class T>
+const T* FirstOf(const GameObject& g) {
+    for (auto& c : g.components())
+        if (auto* t = CastCache<T>::Cast(c.get()); t && !t->pendingDestroy_) return t;
+    return nullptr;
+}
+
 Rect Bounds(const Affine2& m, Rect r) {
     Vector2 a = m({r.x, r.y}), b = m({r.x + r.width, r.y + r.height});
     return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
@@ -19,7 +29,7 @@ Rect Bounds(const Affine2& m, Rect r) {
 
 void ApplyGroups(const GameObject& g, UINode& node) {
     for (auto& c : g.components())
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->isActiveAndEnabled()) {
+        if (auto* group = CastCache<CanvasGroup>::Cast(c.get()); group && group->isActiveAndEnabled()) {
             node.alpha *= group->alpha;
             node.interactable = node.interactable && group->interactable;
             node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
@@ -30,7 +40,7 @@ void ApplyGroups(const GameObject& g, UINode& node) {
 const GridLayoutGroup* GridOf(const GameObject& child, int& index) {
     const GameObject* parent = child.parent();
     if (!parent) return nullptr;
-    const auto* grid = parent->GetComponent<GridLayoutGroup>();
+    const auto* grid = FirstOf<GridLayoutGroup>(*parent);
     if (!grid || !grid->isActiveAndEnabled()) return nullptr;
     index = 0;
     for (auto& sibling : parent->children()) {
@@ -70,7 +80,7 @@ UINode UILayout::Child(const UINode& parent, GameObject& child) {
     Vector3 ls = child.transform().localScale();
     Vector2 pivot{0.5f, 0.5f};
     int cell = 0;
-    const auto* rt = child.GetComponent<RectTransform>();
+    const auto* rt = FirstOf<RectTransform>(child);
     if (rt) pivot = rt->pivot;
     if (const GridLayoutGroup* grid = GridOf(child, cell)) {
         n.rect = grid->CellRect(parent.rect, parent.unitScale, cell);

@@ -214,3 +214,26 @@ TEST_F(DrawCacheTest, ARendererChangedThenDestroyedLeavesNothingBehind) {
 }
 
 }  // namespace
+
+TEST_F(DrawCacheTest, ACullMarginListsWhatLiesJustOutsideTheViewAndTakingItBackDropsIt) {
+    // The view is about 17.8 units wide about x 0: at x 20, A is out of it but within a view's width.
+    Child(0)->transform().localPosition({20, 0, 0});
+    Frame();
+    EXPECT_EQ(Names(), "BC");
+    const struct {
+        float margin;
+        const char* names;
+    } cases[] = {{1, "ABC"}, {0.1f, "BC"}, {1, "ABC"}, {0, "BC"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.margin);
+        WorldDrawPass::SetCullMargin(c.margin);
+        Frame();
+        EXPECT_EQ(Names(), c.names);
+        // What the kept list holds is what a pass from nothing with the same margin makes.
+        const std::string kept = DrawList::Current().Dump();
+        WorldDrawPass::Reset();
+        WorldDrawPass::SetCullMargin(c.margin);
+        DrawList::Build();
+        EXPECT_EQ(kept, DrawList::Current().Dump());
+    }
+}

@@ -2,6 +2,7 @@
 // clamped colours; canvas camera fallback; sprite geometry; the stable text dump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldDrawPass.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -428,3 +430,56 @@ TEST_F(DrawListTest, SortingLayersComeFromSettingsInTheirOrder) {
 }
 
 }  // namespace
+
+TEST_F(DrawListTest, ARoundShapeReshapedAfterItWasDrawnIsDrawnInItsNewShape) {
+    AddCamera("Cam", 0);
+    Sprite s;
+    s.id("dot");
+    s.size = {2, 1};
+    s.pixelsPerUnit = 10;
+    SpriteShape dot;
+    dot.kind = ShapeKind::Ellipse;
+    dot.rect = {10, 0, 10, 10};
+    s.shapes = {dot};
+    s.OnLoaded();
+    AddSprite("S", &s);
+    Frame();
+    auto bounds = [] {
+        const DrawList& list = DrawList::Current();
+        const DrawPrimitive& p = list.primitives()[1];
+        float x0 = 1e9f, x1 = -1e9f;
+        for (uint32_t i = 0; i < p.pointCount; ++i) {
+            x0 = std::min(x0, list.Points(p)[i].x);
+            x1 = std::max(x1, list.Points(p)[i].x);
+        }
+        return std::pair{x0, x1};
+    };
+    // The sprite spans x 568..712: the ellipse its right half.
+    EXPECT_NEAR(bounds().first, 640, 0.01);
+    EXPECT_NEAR(bounds().second, 712, 0.01);
+    const struct {
+        ShapeKind kind;
+        Rect rect;
+        float radius;
+        float left, right;
+    } cases[] = {
+        {ShapeKind::Ellipse, {0, 0, 20, 10}, 0, 568, 712},
+        {ShapeKind::RoundedRect, {0, 0, 10, 10}, 2, 568, 640},
+        {ShapeKind::RoundedRect, {0, 0, 10, 10}, 4, 568, 640},
+    };
+    for (const auto& c : cases) {
+        s.shapes[0].kind = c.kind;
+        s.shapes[0].rect = c.rect;
+        s.shapes[0].radius = c.radius;
+        WorldDrawPass::Reset();  // the world pass would keep the primitive: draw the sprite again
+        DrawList::Build();
+        EXPECT_EQ(DrawList::Current().primitives()[1].shape, c.kind);
+        EXPECT_NEAR(bounds().first, c.left, 0.01);
+        EXPECT_NEAR(bounds().second, c.right, 0.01);
+        // The first corner point starts the bottom-right arc: the radius in from the right.
+        if (c.kind == ShapeKind::RoundedRect) {
+            const DrawPrimitive& p = DrawList::Current().primitives()[1];
+            EXPECT_NEAR(DrawList::Current().Points(p)[0].x, 568 + (10 - c.radius) * 7.2f, 0.01);
+        }
+    }
+}

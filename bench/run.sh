@@ -24,4 +24,5 @@ else
   "$BUILD/bench/escape_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
   bench/startup.sh "$BUILD/escape"
   bench/playthrough.sh "$BUILD/escape"
+  ESCAPE_KILL_RUNS=100 bench/kill-saves.sh "$BUILD"
 fi

@@ -1,7 +1,9 @@
 #include "game/foundation/FoundationPlayCommands.h"
 
+#include <chrono>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/play/PlayRunner.h"
 #include "game/foundation/GameLoop.h"
 #include "game/foundation/TheDataManager.h"
@@ -28,6 +30,27 @@ bool ExpectGold(engine::PlayRunner&, Cmd c, std::string& error) {
     return false;
 }
 
+// Sets the balance as a reward or a price would (the global record saves), and says when on the system's
+// monotonic clock, so a process watching from outside can tell how long ago each change was made.
+bool SetGold(engine::PlayRunner&, Cmd c, std::string& error) {
+    int gold = 0;
+    if (!engine::PlayRunner::ParseInt(c.args[0], gold)) {
+        error = "set-gold needs a whole number, not '" + c.args[0] + "'";
+        return false;
+    }
+    TheDataManager* manager = TheDataManager::GetInstance();
+    if (!manager) {
+        error = "set-gold: there is no data manager";
+        return false;
+    }
+    manager->iPLAYER_COIN(gold);
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    engine::Log::Info("set-gold " + std::to_string(gold) + " at " +
+                      std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) +
+                      " us");
+    return true;
+}
+
 bool ExpectState(engine::PlayRunner&, Cmd c, std::string& error) {
     int expected = 0;
     if (!engine::EnumInfoOf<GameLoop::STATE>().ValueOf(c.args[0], expected)) {
@@ -47,6 +70,7 @@ void FoundationPlayCommands::Register() {
     (void)g_registered;
     engine::PlayRunner::RegisterCommand("expect-gold", 1, 1, "expect-gold N", ExpectGold);
     engine::PlayRunner::RegisterCommand("expect-state", 1, 1, "expect-state STATE", ExpectState);
+    engine::PlayRunner::RegisterCommand("set-gold", 1, 1, "set-gold N", SetGold);
 }
 
 }  // namespace game

@@ -52,8 +52,11 @@ TEST_F(KillTest, AKilledSaveBurstLosesNothingSavedMoreThan50MsBeforeTheKill) {
         SCOPED_TRACE("run " + std::to_string(run));
         const int base = run * 100000;
         Child child(Escape(Script("burst", BurstScript(base + 1, 20000))));
-        ASSERT_TRUE(child.WaitForLine("set-gold", 10));
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 300000));
+        // A moment of the burst however fast the machine runs it: when a chosen change is made, or a little
+        // after.
+        const int target = base + 1 + static_cast<int>(random() % 18000);
+        ASSERT_TRUE(child.WaitForLine("set-gold " + std::to_string(target) + " ", 20));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 2000));
         const Clock::time_point killedAt = Clock::now();
         child.Signal(SIGKILL);
         ASSERT_EQ(child.Wait(), 128 + SIGKILL) << "the burst ended before the kill";

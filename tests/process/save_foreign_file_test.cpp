@@ -19,11 +19,12 @@ class ForeignFile : public ProcessTest {
         if (asRoot) {
             // Root opens anything: the game runs as an unprivileged user over a folder that user owns.
             runAs = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-            Child probe(Run({"/bin/true"}));
-            if (!probe.started() || probe.Wait() != 0) GTEST_SKIP() << "cannot run a child as nobody";
             for (const auto& entry : fs::recursive_directory_iterator(dir))
                 Own(entry.path().string(), kNobody);
             Own(dir, kNobody);
+            // A checkout or build that user cannot reach (a private home folder) leaves nothing to test.
+            Child probe(Run(Escape("", 1)));
+            if (!probe.started() || probe.Wait() != 0) GTEST_SKIP() << "the game cannot run as nobody here";
         }
         Child setUp(Run(Escape(Script("setup", "frames 2\nset-gold 37\nframes 5\n"))));
         ASSERT_EQ(setUp.Wait(), 0);

@@ -1,8 +1,9 @@
 // The real chapter-1 hall in a hidden window on SDL's offscreen video driver, once on the software
 // renderer and once on the default one (OpenGL, a CPU rasteriser on a machine without a GPU): process CPU
-// per frame for a still screen, a pan across the room, a stone dragged in a puzzle room and a popup
-// fading in over the room. Frames are stepped unpaced, 1/60 s each; the CPU counts every thread of the
-// process (the OpenGL rasteriser draws on several).
+// per frame for a still screen, a pan across the room, a stone dragged in a puzzle room, a popup fading in
+// over the room (the game shows its popups at once; here the settings popup's alpha steps every frame)
+// and the game's own fade between a puzzle room and a room. Frames are stepped unpaced, 1/60 s each; the CPU
+// counts every thread of the process (the OpenGL rasteriser draws on several).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -128,7 +129,7 @@ void BM_WindowChapter1(benchmark::State& state, bool software, bool everything) 
     engine::MountContent(ContentDir());
     Session session(*window);
     const int frames = FramesPerFigure();
-    double still = 0, pan = 0, drag = 0, popup = 0;
+    double still = 0, pan = 0, drag = 0, popup = 0, fade = 0;
     bool ok = engine::SceneManager::LoadScene("Menu") &&
               session.Play(
                   "frames 2\nset-play-count 1\nrequest-scene Chapter1\nwait 5\nexpect-scene Chapter1\n"
@@ -165,12 +166,19 @@ void BM_WindowChapter1(benchmark::State& state, bool software, bool everything) 
         if (ok)
             ok = session.Play("key back\nwait 1\nenter-puzzle-room Rooms/PuzzleRoom_Stones\nwait 4\n", error);
         if (ok) drag = session.Measure([&] { return session.Play(DragScript(frames), error); }, ok);
+        // The game's own fade: leaving the puzzle room darkens the screen, changes rooms and lightens it.
+        if (ok) ok = session.Play("wait 1\n", error);
+        if (ok)
+            fade = session.Measure(
+                [&] { return session.Play("tap-object PlayScreen/PuzzleButtons/Back\nwait 2\n", error); },
+                ok);
     }
     if (!ok) state.SkipWithError(error.c_str());
     state.counters["still_cpu_ms"] = still;
     state.counters["pan_cpu_ms"] = pan;
     state.counters["drag_cpu_ms"] = drag;
     state.counters["popup_cpu_ms"] = popup;
+    state.counters["room_fade_cpu_ms"] = fade;
     state.counters["skipped_frames"] = window->framesSkipped();
     state.counters["kept_redrawn"] = window->drawer().stats().cacheRebuilds;
     state.SetLabel(window->rendererName());

@@ -5,7 +5,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config clang-format
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libsodium-dev libcurl4-openssl-dev libstb-dev
-  fonts-dejavu-core xvfb xauth time
+  fonts-dejavu-core xvfb xauth time libgl1-mesa-dri libegl-mesa0
   clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do

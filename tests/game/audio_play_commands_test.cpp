@@ -1,4 +1,5 @@
-// The play-script expectations on the audio manager: what they accept and the reason they give otherwise.
+// The play-script expectations on sound, the audio manager's and an object's own source: what they accept and
+// the reason they give otherwise.
 #include <sstream>
 
 #include "audio_fixture.h"
@@ -50,6 +51,38 @@ TEST_F(AudioPlayCommands, AnEffectCountsOnceAndTheMusicByItsClip) {
     m->MUSIC._audioSource->mute(true);
     EXPECT_EQ(Run("expect-muted music true\nexpect-muted sound true"),
               "t.play:2: expected the sound source muted, it is not muted");
+}
+
+TEST_F(AudioPlayCommands, AnObjectsOwnSourceAnswersForWhatItPlaysAndHasPlayedOnce) {
+    TheAudioManager* m = AddAudioManager();
+    engine::GameObject* room = engine::SceneManager::CreateGameObject("Room");
+    engine::AudioSource* rain = AddSource(room, "Rain", true);
+    engine::AudioSource* film = AddSource(room, "Film", false);
+    engine::SceneManager::CreateGameObject("Silent");
+    rain->clip(effects[2].get());
+    rain->Play();
+    film->PlayOneShot(effects[3].get(), 1.f);
+    m->SOUND.PlayClick();
+    struct Case {
+        const char* script;
+        const char* error;  // "" when it passes
+    };
+    const Case cases[] = {
+        {"expect-playing Room/Rain fx2 audible\nexpect-playing Room/Film none", ""},
+        {"expect-playing Room/Rain fx0", "t.play:1: expected 'Room/Rain' to play fx0, it plays fx2"},
+        {"expect-playing Room/Rain fx2 muted", "t.play:1: expected 'Room/Rain' muted, it is audible"},
+        {"expect-playing Room/Rain fx2 loud",
+         "t.play:1: usage: expect-playing PATH CLIP|none [muted|audible]"},
+        {"expect-playing Silent none", "t.play:1: expect-playing: 'Silent' has no audio source"},
+        // A one-shot on an object's source is heard there, not on the effects source, and the other way
+        // round.
+        {"expect-sound fx3 Room/Film", ""},
+        {"expect-sound fx1 Room/Film", "t.play:1: expected the effect fx1, heard fx3"},
+        {"expect-sound fx0\nexpect-no-sound fx3", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Run(c.script), c.error) << c.script;
+    rain->mute(true);
+    EXPECT_EQ(Run("expect-playing Room/Rain fx2 muted"), "");
 }
 
 TEST_F(AudioPlayCommands, WithoutAnAudioManagerTheySaySo) {

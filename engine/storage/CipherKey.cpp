@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/KeptAside.h"
 
 namespace engine {
 
@@ -70,10 +71,11 @@ std::optional<CipherKey::Bytes> CipherKey::FromKeyFile(const std::string& folder
         return key;
     }
     // Unusable as it is; keep it for a person to inspect rather than destroy it, and start a new key.
-    const std::string bad = path + ".bad";
+    // Files sealed with it may still be opened by hand with it: an earlier damaged copy is never replaced.
+    const std::string bad = KeptAside::PathFor(path);
     std::rename(path.c_str(), bad.c_str());
     Log::Error(std::string("SecureFileStore: ") + CipherKey::kFileName + " is damaged; kept it aside as " +
-               CipherKey::kFileName + ".bad and made a new key");
+               bad.substr(bad.find_last_of('/') + 1) + " and made a new key");
     return MakeKeyFile(path);
 }
 

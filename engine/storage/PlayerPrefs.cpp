@@ -15,6 +15,7 @@
 #include "engine/core/NestingLimit.h"
 #include "engine/core/StaticReset.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/KeptAside.h"
 
 namespace engine {
 
@@ -39,11 +40,12 @@ std::string FilePath() {
 // An unreadable file may still hold what the player set: it is kept beside the folder's other damaged
 // files rather than overwritten by the next change.
 void KeepAside(const std::string& path, const std::string& why) {
+    const std::string aside = KeptAside::PathFor(path);
     std::error_code ec;
-    std::filesystem::rename(path, path + ".bad", ec);
+    std::filesystem::rename(path, aside, ec);
     Log::Warning(std::string("PlayerPrefs: ") + kFileName + " " + why + "; starting with no preferences" +
                  (ec ? " (it could not be kept aside: " + ec.message() + ")"
-                     : ", the file is kept as " + std::string(kFileName) + ".bad"));
+                     : ", the file is kept as " + aside.substr(aside.find_last_of('/') + 1)));
 }
 
 void LoadFrom(PrefsState& s, const std::string& path) {

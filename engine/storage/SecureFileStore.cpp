@@ -25,6 +25,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/CipherKey.h"
 #include "engine/storage/CrashPoint.h"
+#include "engine/storage/KeptAside.h"
 #include "engine/storage/SealedFile.h"
 
 namespace engine {
@@ -264,10 +265,6 @@ bool RefuseLocked(StoreState& s, const std::string& path, std::string_view name,
     return true;
 }
 
-std::string AsideName(std::string_view name, int copy) {
-    std::string aside = std::string(name) + ".bad";
-    return copy <= 1 ? aside : aside + "." + std::to_string(copy);
-}
 }  // namespace
 
 bool SecureFileStore::IsValidName(std::string_view name) {
@@ -278,8 +275,9 @@ bool SecureFileStore::IsValidName(std::string_view name) {
     if (name.ends_with(".tmp")) return false;
     // The engine's own files share the folder: a store file by these names would destroy them, or be
     // destroyed when a damaged key or preference file is kept aside.
-    return name != CipherKey::kFileName && name != std::string(CipherKey::kFileName) + ".bad" &&
-           name != "prefs.json" && name != "prefs.json.bad" && name != "settings.json";
+    for (std::string_view own : {std::string_view(CipherKey::kFileName), std::string_view("prefs.json")})
+        if (name == own || name.starts_with(std::string(own) + ".bad")) return false;
+    return name != "settings.json";
 }
 
 bool SecureFileStore::Exists(std::string_view name) {
@@ -378,12 +376,8 @@ std::optional<std::string> SecureFileStore::KeepAside(std::string_view name, std
         error = "there is no such file";
         return std::nullopt;
     }
-    std::string aside;
-    for (int copy = 1; copy <= kKeptAsideCopies; ++copy) {
-        aside = AsideName(name, copy);
-        if (!OnDisk(PathOf(aside))) break;
-    }
-    const std::string asPath = PathOf(aside);
+    const std::string asPath = KeptAside::PathFor(path);
+    const std::string aside = asPath.substr(asPath.find_last_of('/') + 1);
     if (CrashPoint::Reached(CrashPoint::Step::Delete, path)) return aside;
     // A folder kept aside earlier under the last name cannot be renamed over: it goes first.
     std::error_code ec;

@@ -44,11 +44,10 @@ class SecureFileStore {
     // replaced when all are taken. Answers the name it now has. When even the rename fails, `error` says
     // why and the name is locked for the rest of the run: no write or delete touches that file.
     static std::optional<std::string> KeepAside(std::string_view name, std::string& error);
-    static constexpr int kKeptAsideCopies = 5;
     static void Barrier();  // what is queued from now on lands after everything queued before
     static void Flush();    // returns once every queued operation is on disk
-    // Non-empty, no '/', '\\', "..", NUL; not "." nor a file the engine keeps in the data folder itself,
-    // and not ending in ".tmp" (the temporary files of writes).
+    // Non-empty, no '/', '\\', "..", NUL; not "." nor a file the engine keeps in the data folder itself
+    // (with its kept-aside copies), and not ending in ".tmp" (the temporary files of writes).
     static bool IsValidName(std::string_view name);
     static void SetFailWritesForTests(bool fail);
     static void SetCrashBeforeRenameForTests(bool crash);  // the temp file is written, never renamed

@@ -126,4 +126,15 @@ TEST_F(PrefsTest, DamagedFileGivesOneWarningAndKeepsTheUsableIntegers) {
     }
 }
 
+TEST_F(PrefsTest, ASecondDamagedFileIsKeptBesideTheFirst) {
+    for (const char* text : {"{first", "{second"}) {
+        WriteFile(text);
+        PlayerPrefs::Reset();
+        EXPECT_EQ(PlayerPrefs::GetInt("a", -1), -1);
+    }
+    std::ifstream first(FilePath() + ".bad"), second(FilePath() + ".bad.2");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "{first");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "{second");
+}
+
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(StoreTest, RefusedNamesTouchNothingAndLogOneLineEach) {
         "", "a/b", "/etc/passwd", "a\\b", "..", "../gameData", "a..b", ".", "cipher.key", "prefs.json",
         "settings.json", std::string("game\0Data", 9),
         // The temporary file of a write to "gameData", and where damaged key and preference files are kept.
-        "gameData.tmp", "cipher.key.bad", "prefs.json.bad"};
+        "gameData.tmp", "cipher.key.bad", "prefs.json.bad", "cipher.key.bad.2", "prefs.json.bad.5"};
     for (const auto& name : refused) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(SecureFileStore::IsValidName(name));
@@ -288,11 +288,13 @@ TEST_F(StoreTest, AMalformedKeySettingFallsBackToTheKeyFileWithOneWarning) {
     EXPECT_TRUE(fs::exists(PathOf("cipher.key")));
 }
 
-TEST_F(StoreTest, ADamagedKeyFileIsKeptAsideAndReplaced) {
+TEST_F(StoreTest, ADamagedKeyFileIsKeptAsideBesideAnEarlierOneAndReplaced) {
+    SetDisk("cipher.key.bad", Text("damaged before"));
     SetDisk("cipher.key", Text("too short"));
     EXPECT_TRUE(SecureFileStore::WriteAllBytes("gameData", Text("v1")));
     EXPECT_EQ(LinesWith("cipher.key"), 1);
-    EXPECT_EQ(Disk("cipher.key.bad"), Text("too short"));
+    EXPECT_EQ(Disk("cipher.key.bad"), Text("damaged before"));
+    EXPECT_EQ(Disk("cipher.key.bad.2"), Text("too short"));
     SecureFileStore::Flush();
     SecureFileStore::Reset();
     EXPECT_EQ(SecureFileStore::ReadAllBytes("gameData"), Text("v1"));

@@ -238,6 +238,35 @@ TEST_F(SdlWindowTest, SceneLandsAtItsPixelsOnBothRenderers) {
     }
 }
 
+TEST_F(SdlWindowTest, AStillSceneIsNotDrawnAgainWhileAChangeIsAndTheScreenshotShowsTheCurrentPicture) {
+    for (bool software : {false, true}) {
+        SCOPED_TRACE(software ? "software renderer" : "default renderer");
+        BuildScene();
+        Open(software);
+        Frames(3);
+        const int skipped = backend_->framesSkipped();
+        Frames(10);
+        EXPECT_EQ(backend_->framesSkipped(), skipped + 10);
+
+        GameObject* sun = SceneManager::GetActiveScene()->Find("Sun");
+        ASSERT_NE(sun, nullptr);
+        sun->transform().position({-2, 1, 0});
+        Frames(1);
+        EXPECT_EQ(backend_->framesSkipped(), skipped + 10);
+        // The camera's still part came from its kept picture, and the moved sun was drawn over it.
+        EXPECT_GT(backend_->drawer().stats().fromCache, 0);
+        Frames(5);
+        const SpriteImage im = Shot(software ? "moved-soft.png" : "moved-default.png");
+        EXPECT_TRUE(Near(At(im, 160, 144), kBackground));
+        EXPECT_TRUE(Near(At(im, 112, 144), {255, 255, 0}));
+        EXPECT_TRUE(Near(At(im, 256, 144), {140, 153, 166}));  // the half-transparent white, as before
+        backend_.reset();
+        Engine::Reset();
+        sprites_.clear();
+        SceneManager::EmptyScene("Test");
+    }
+}
+
 TEST_F(SdlWindowTest, TexturesAndTextsAreMadeOnceAndRemadeOnlyWhenTheyChange) {
     Text* title = BuildScene();
     Open(true);

@@ -1,6 +1,7 @@
-// The real game killed (SIGKILL) at many moments of a save burst and of a new game, then restarted on the
-// same folder; and asked to quit by a signal in the middle of a burst. Fixed seed, a few seconds in all;
-// bench/kill-saves.sh runs the same kills many more times.
+// The real game killed (SIGKILL) at many moments of a save burst and of a new game, and stopped by the
+// store's crash point before each change a new game makes, then restarted on the same folder; and asked to
+// quit by a signal in the middle of a burst. Fixed seed, a few seconds in all; bench/kill-saves.sh runs the
+// random kills many more times.
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -121,6 +122,33 @@ TEST_F(KillTest, ANewGameKilledAtAnyMomentLeavesTheOldGameOrTheNewOneWithTheGold
     }
     std::printf("kill test: %d kills during a new game: %d left the old game, %d the new one\n", kills,
                 oldGames, newGames);
+}
+
+// The same game stopped by the store's crash point before each change a new game makes to the folder.
+TEST_F(KillTest, ANewGameStoppedBeforeEachOfItsChangesLeavesTheOldGameOrTheNewOne) {
+    struct Step {
+        const char* before;
+        bool oldChapter, oldGameData;
+    };
+    const Step steps[] = {{"delete:chapter1", true, true},      {"write:gameData", false, true},
+                          {"rename:gameData", false, true},     {"write:prefs.json", false, false},
+                          {"write:prefs.json#2", false, false}, {"write:prefs.json#3", false, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.before);
+        Child setUp(Escape(Script("setup", kSetUp)));
+        ASSERT_EQ(setUp.Wait(), 0);
+        Child child(Escape(Script("newgame", kNewGame)), {std::string("ESCAPE_CRASH_BEFORE=") + step.before});
+        ASSERT_EQ(child.Wait(), 128 + SIGKILL);
+        EXPECT_EQ(child.LinesWith("reset player data"), 1) << "it stopped before the new game";
+
+        Folder folder = Read();
+        ASSERT_TRUE(folder.readable);
+        ASSERT_TRUE(folder.game) << "gameData is missing";
+        EXPECT_EQ(folder.game->iCOIN(), 37);
+        EXPECT_EQ(folder.chapter1 && !folder.chapter1->ListPlayerCollectionItem.empty(), step.oldChapter);
+        EXPECT_EQ(folder.game->iPlayingCountTime() > 0, step.oldGameData);
+        ExpectCleanRestart();
+    }
 }
 
 // A quit signal in the middle of a burst: the last change made before it is on disk when the game exits.

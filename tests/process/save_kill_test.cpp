@@ -153,10 +153,18 @@ TEST_F(KillTest, ANewGameStoppedBeforeEachOfItsChangesLeavesTheOldGameOrTheNewOn
 
 // A quit signal in the middle of a burst: the last change made before it is on disk when the game exits.
 TEST_F(KillTest, AQuitSignalWritesEveryQueuedChangeBeforeTheGameExits) {
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(sig);
-        Child child(Escape(Script("burst", BurstScript(1, 20000))));
-        ASSERT_TRUE(child.WaitForLine("set-gold 500 ", 10));
+    struct Case {
+        int sig;
+        bool window;  // in a window (on SDL's offscreen driver, paced to its frames), else headless
+    };
+    for (const Case c : {Case{SIGTERM, false}, Case{SIGINT, false}, Case{SIGHUP, false}, Case{SIGTERM, true},
+                         Case{SIGHUP, true}}) {
+        const int sig = c.sig;
+        SCOPED_TRACE("signal " + std::to_string(sig) + (c.window ? " in a window" : " headless"));
+        std::vector<std::string> argv = Escape(Script("burst", BurstScript(1, 20000)));
+        if (c.window) argv.erase(argv.begin() + 1);  // no --headless
+        Child child(argv, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+        ASSERT_TRUE(child.WaitForLine(c.window ? "set-gold 20 " : "set-gold 500 ", 20));
         child.Signal(sig);
         EXPECT_EQ(child.Wait(), 1) << "the script stops where the game quit";
         EXPECT_EQ(child.LinesWith("the game quit before this line"), 1);

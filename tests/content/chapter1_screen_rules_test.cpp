@@ -40,14 +40,7 @@ const char* const kRooms[] = {"Hall",
 
 // Rooms whose drawing is still being redone: checked and reported, but skipped rather than failed. A room
 // leaves this list when its screens keep every rule (the test then says so).
-const std::set<std::string> kPendingScreens = {
-    // At 21:9 the doors at the right end, the sundial and the blue gem pass under the chosen-item slot
-    // mid-pan.
-    "Hall",
-    "Study",
-    "Workshop",
-    "Conservatory",
-};
+const std::set<std::string> kPendingScreens = {};
 
 bool Pending(const std::string& room) {
     return kPendingScreens.count(room) > 0;

@@ -258,10 +258,12 @@ TEST_F(PromotionTest, OnlyADownloadThatGivesAFeedReplacesTheCachedOne) {
     for (const char* download : {"{broken", "null", "[1, 2]"}) {
         TearDown();
         SetUp();
+        reachable = engine::NetworkReachability::ReachableViaLocalAreaNetwork;  // the last round went offline
         Store("tuvrek-promotion.json", kFeed);
         Serve("https://feed.example/promotion.json", download);
         AddManager();
         StepUntil([&] { return Requests("https://feed.example/promotion.json") == 1; });
+        ASSERT_EQ(Requests("https://feed.example/promotion.json"), 1) << download << ": no download was made";
         Step(5);
         EXPECT_EQ(Stored("tuvrek-promotion.json"), std::string(kFeed)) << download;
 

@@ -42,28 +42,22 @@ std::string Entries(int64_t n, const std::string& entry) {
     return out;
 }
 
+// The sizes an audit timed, so a return to quadratic building shows at once in the complexity line.
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int n : {2500, 5000, 10000, 20000}) b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->Complexity();
+}
+
 void BM_ManyComponents(benchmark::State& state) {
     BuildFromText(state, R"([{"name": "Crowd", "components": [)" +
                              Entries(state.range(0), R"({"type": "BenchCounter", "count": 1})") + "]}]");
 }
-BENCHMARK(BM_ManyComponents)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_ManyComponents)->Apply(Sizes);
 
 void BM_ManyChildren(benchmark::State& state) {
     BuildFromText(state, R"([{"name": "Crowd", "children": [)" +
                              Entries(state.range(0), R"({"name": "Face"})") + "]}]");
 }
-BENCHMARK(BM_ManyChildren)
-    ->Arg(2500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_ManyChildren)->Apply(Sizes);
 
 }  // namespace

@@ -45,10 +45,8 @@ void SdlGeometryBatch::Use(SDL_Texture* texture, const SDL_Rect& clip) {
 }
 
 int SdlGeometryBatch::AddVertex(Vector2 screen, SDL_Color color, Vector2 texCoord) {
-    const float y = top_ - screen.y;
-    vertices_.push_back(SDL_Vertex{{screen.x - left_, mirror_ > 0 ? static_cast<float>(mirror_) - y : y},
-                                   color,
-                                   {texCoord.x, texCoord.y}});
+    const Vector2 at = OnTarget(screen);
+    vertices_.push_back(SDL_Vertex{{at.x, at.y}, color, {texCoord.x, texCoord.y}});
     return static_cast<int>(vertices_.size()) - 1;
 }
 

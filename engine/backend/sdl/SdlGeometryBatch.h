@@ -25,6 +25,13 @@ class SdlGeometryBatch {
         if (mirror_ > 0) r.y = mirror_ - (r.y + r.h);
         return r;
     }
+    // A point in screen pixels where the target has it (what AddVertex hands to SDL).
+    Vector2 OnTarget(Vector2 screen) const {
+        const float y = top_ - screen.y;
+        return {screen.x - left_, mirror_ > 0 ? static_cast<float>(mirror_) - y : y};
+    }
+    // The clip of the run in use, in target pixels.
+    SDL_Rect clipOnTarget() const { return OnTarget(clip_); }
     // Continues the run when texture and clip are the ones in use, else sends what is collected first.
     void Use(SDL_Texture* texture, const SDL_Rect& clip);
     // The index of the new vertex, for AddTriangle.

@@ -28,10 +28,14 @@ SDL_Rect ToSdlClip(Rect clip, int outputHeight) {
 // pixel centres its rule for which pixels are inside depends on that; drawn upside down into a texture,
 // and copied back turned over, a picture comes out as it would on the window. The software renderer
 // treats both alike.
-bool DrawsTargetsUpsideDown(SDL_Renderer* renderer) {
+bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
-           std::string_view(info.name) != "software";
+           std::string_view(info.name) == "software";
+}
+
+bool DrawsTargetsUpsideDown(SDL_Renderer* renderer) {
+    return !IsSoftware(renderer);
 }
 
 bool Visible(Color c) {
@@ -42,9 +46,11 @@ bool Visible(Color c) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer),
       batch_(renderer),
+      softwareFill_(renderer),
       textures_(renderer),
       texts_(renderer, std::move(fontPath)),
       mirror_(DrawsTargetsUpsideDown(renderer)),
+      software_(IsSoftware(renderer)),
       screen_(renderer, mirror_) {
     (void)g_registered;
     resetEpoch_ = ResetEpoch();
@@ -63,6 +69,7 @@ void SdlRenderer::ForgetOnEngineReset() {
 
 void SdlRenderer::Forget() {
     cameras_.clear();
+    softwareFill_.Clear();
     screen_.Drop();
     haveLast_ = false;
 }
@@ -262,8 +269,8 @@ void SdlRenderer::DrawShape(const DrawList& list, const DrawPrimitive& p, const 
     if (Visible(p.fill)) {
         indices_.clear();
         ShapeMesh::Triangulate(pts, p.pointCount, indices_);
-        if (!indices_.empty()) {
-            const SDL_Color c = SdlGeometryBatch::ToSdl(p.fill);
+        const SDL_Color c = SdlGeometryBatch::ToSdl(p.fill);
+        if (!indices_.empty() && !(software_ && FillOnSoftware(pts, p.pointCount, c))) {
             const int base = batch_.AddVertex(pts[0], c);
             for (uint32_t i = 1; i < p.pointCount; ++i) batch_.AddVertex(pts[i], c);
             for (size_t i = 0; i + 2 < indices_.size(); i += 3)
@@ -272,6 +279,15 @@ void SdlRenderer::DrawShape(const DrawList& list, const DrawPrimitive& p, const 
     }
     if (p.outlineWidth > 0 && Visible(p.outline))
         AddStroke(pts, p.pointCount, true, p.outlineWidth, SdlGeometryBatch::ToSdl(p.outline));
+}
+
+bool SdlRenderer::FillOnSoftware(const Vector2* pts, uint32_t count, SDL_Color color) {
+    onTarget_.resize(count);
+    for (uint32_t i = 0; i < count; ++i) onTarget_[i] = batch_.OnTarget(pts[i]);
+    // What the batch holds goes first, so the order of drawing stays.
+    batch_.Flush();
+    return softwareFill_.Fill(onTarget_.data(), indices_.data(), indices_.size(), color,
+                              batch_.clipOnTarget());
 }
 
 void SdlRenderer::DrawLine(const DrawList& list, const DrawPrimitive& p, const SDL_Rect& clip) {

@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/SdlCameraCache.h"
 #include "engine/backend/sdl/SdlGeometryBatch.h"
 #include "engine/backend/sdl/SdlScreenCache.h"
+#include "engine/backend/sdl/SdlSoftwareFill.h"
 #include "engine/backend/sdl/SdlTextCache.h"
 #include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/render/DrawList.h"
@@ -60,8 +61,11 @@ class SdlRenderer {
     void DrawText(const DrawList& list, const DrawPrimitive& p, const SDL_Rect& clip);
     void AddStroke(const Vector2* pts, uint32_t count, bool closed, float width, SDL_Color color);
 
+    bool FillOnSoftware(const Vector2* pts, uint32_t count, SDL_Color color);
+
     SDL_Renderer* renderer_;
     SdlGeometryBatch batch_;
+    SdlSoftwareFill softwareFill_;
     SdlTextureCache textures_;
     SdlTextCache texts_;
     int outputWidth_ = 0, outputHeight_ = 0;
@@ -69,7 +73,9 @@ class SdlRenderer {
     Stats stats_;
     std::vector<int> indices_;  // scratch
     std::vector<Vector2> verts_;
+    std::vector<Vector2> onTarget_;
     bool mirror_;  // kept pictures are drawn upside down (see DrawsTargetsUpsideDown)
+    bool software_;
     bool caching_ = true;
     bool fromNothing_ = false;  // this Draw, or the screen picture being made, skips the cameras' pictures
     size_t cameraCount_ = 0;    // cameras the last DrawCameras met

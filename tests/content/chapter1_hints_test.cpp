@@ -123,7 +123,9 @@ TEST_F(Chapter1Hints, EveryItemHasOneFindingAndOneUsingHintAndEveryPuzzleAPuzzle
         const auto gate = behindAPuzzle.find(item->strID());
         EXPECT_EQ(finding[item->strID()], gate == behindAPuzzle.end() ? 1 : 0) << item->strID();
         EXPECT_EQ(using_[item->strID()], 1) << item->strID();
-        if (gate != behindAPuzzle.end()) EXPECT_EQ(puzzle[gate->second], 1) << item->strID();
+        if (gate != behindAPuzzle.end()) {
+            EXPECT_EQ(puzzle[gate->second], 1) << item->strID();
+        }
     }
     for (const auto& ref : rooms->ListAllRoom)
         if (auto* room = dynamic_cast<const game::PuzzleRoom*>(ref.get())) {

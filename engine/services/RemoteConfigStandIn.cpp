@@ -97,7 +97,7 @@ void RemoteConfigStandIn::FetchAsync(double cacheAgeSeconds, std::function<void(
             if (alive.expired()) return;
             _request.reset();  // the queue still holds the request while this runs
             if (r.result() == HttpResult::Success)
-                Finish(r.text(), done);
+                Finish(r.text(), r.url(), done);
             else
                 Fail(r.error(), done);
         });
@@ -110,16 +110,17 @@ void RemoteConfigStandIn::FetchAsync(double cacheAgeSeconds, std::function<void(
     }
     // Answered later like a network fetch, never inside the call.
     std::weak_ptr<bool> alive = _alive;
-    MainThread::Post([this, alive, text = std::move(text), done = std::move(done)] {
-        if (!alive.expired()) Finish(text, done);
+    MainThread::Post([this, alive, text = std::move(text), source, done = std::move(done)] {
+        if (!alive.expired()) Finish(text, source, done);
     });
 }
 
-void RemoteConfigStandIn::Finish(const std::string& text, std::function<void(RemoteFetchStatus)> done) {
+void RemoteConfigStandIn::Finish(const std::string& text, const std::string& source,
+                                 std::function<void(RemoteFetchStatus)> done) {
     std::map<std::string, RemoteConfigValue> values;
     std::string error;
     if (!ParseDocument(text, values, error)) {
-        Fail(error, std::move(done));
+        Fail(source + ": " + error, std::move(done));
         return;
     }
     _fetched = std::move(values);

@@ -30,7 +30,9 @@ class RemoteConfigStandIn : public RemoteConfigClient {
                               std::string& error);
 
   private:
-    void Finish(const std::string& text, std::function<void(RemoteFetchStatus)> done);
+    // `source` (the URL or file read) names the document when it is refused.
+    void Finish(const std::string& text, const std::string& source,
+                std::function<void(RemoteFetchStatus)> done);
     void Fail(const std::string& why, std::function<void(RemoteFetchStatus)> done);
     // Ends a fetch later, on the main thread, never inside the call.
     void Answer(RemoteFetchStatus status, std::function<void(RemoteFetchStatus)> done);

@@ -138,7 +138,7 @@ void TheTuvrekPromotionManager::Init() {
         else if (bytes->size() > kMaxFeedBytes)
             engine::Log::Warning("promotion: the feed cache is larger than a feed may be; it is not read");
         else
-            GetDataFromJson(std::string(bytes->begin(), bytes->end()));
+            GetDataFromJson(std::string(bytes->begin(), bytes->end()), JsonToFile::kFileName);
     }
     const std::string url = FeedUrl();
     if (url.empty() && engine::Settings::GetString("promotion.feedFile").empty()) {
@@ -162,7 +162,7 @@ engine::Routine TheTuvrekPromotionManager::GetDataFromJsonUrl(std::string url) {
         co_await answer;
         std::string text, error;
         if (engine::SettingFile::Read(engine::SettingFile::Path(file), kMaxFeedBytes, text, error)) {
-            Downloaded(text);
+            Downloaded(text, file);
         } else {
             engine::Log::Error("Tải JSON thất bại: " + error);
             isDownloadDataFailed = true;
@@ -176,16 +176,16 @@ engine::Routine TheTuvrekPromotionManager::GetDataFromJsonUrl(std::string url) {
     engine::WaitUntil ended{[request] { return request->isDone(); }};
     co_await ended;
     if (request->result() == engine::HttpResult::Success) {
-        Downloaded(request->text());
+        Downloaded(request->text(), url);
     } else {
         engine::Log::Error("Tải JSON thất bại: " + request->error());
         isDownloadDataFailed = true;
     }
 }
 
-void TheTuvrekPromotionManager::Downloaded(const std::string& text) {
+void TheTuvrekPromotionManager::Downloaded(const std::string& text, const std::string& source) {
     // Cached only once it reads as a feed: a broken download must not cost the next offline start its tiles.
-    if (!GetDataFromJson(text)) {
+    if (!GetDataFromJson(text, source)) {
         engine::Log::Warning("promotion: the downloaded feed is not a feed; the cached one is kept");
         return;
     }
@@ -194,7 +194,7 @@ void TheTuvrekPromotionManager::Downloaded(const std::string& text) {
         engine::Log::Warning("promotion: the feed could not be cached");
 }
 
-bool TheTuvrekPromotionManager::GetDataFromJson(const std::string& jsonText) {
+bool TheTuvrekPromotionManager::GetDataFromJson(const std::string& jsonText, const std::string& source) {
     if (jsonText.empty()) {
         engine::Log::Error("Dữ liệu JSON bị thiếu hoặc không hợp lệ.");
         return false;
@@ -210,7 +210,7 @@ bool TheTuvrekPromotionManager::GetDataFromJson(const std::string& jsonText) {
             engine::Log::Error("Không thể phân tích dữ liệu JSON.");
         }
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("Lỗi phân tích JSON: ") + e.what());
+        engine::Log::Error("Lỗi phân tích JSON: " + (source.empty() ? "" : source + ": ") + e.what());
     }
     return read;
 }

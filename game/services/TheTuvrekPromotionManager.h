@@ -84,7 +84,8 @@ class TheTuvrekPromotionManager : public engine::Component {
 
     void Init();
     // Whether the text gave a feed (announced, even when a listener then failed).
-    bool GetDataFromJson(const std::string& jsonText);
+    // `source` (the cache's name, the URL or file downloaded) names a document that does not parse.
+    bool GetDataFromJson(const std::string& jsonText, const std::string& source = {});
     engine::Routine GetDataFromJsonUrl(std::string url);
     static void PostEvent();
 
@@ -98,7 +99,7 @@ class TheTuvrekPromotionManager : public engine::Component {
   private:
     // The feed URL of this run: the setting "promotion.feedUrl" when set, else the editor field.
     std::string FeedUrl() const;
-    void Downloaded(const std::string& text);
+    void Downloaded(const std::string& text, const std::string& source);
 };
 
 }  // namespace game

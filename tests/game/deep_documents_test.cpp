@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -94,6 +95,22 @@ TEST_F(DeepDocuments, PromotionFeedIsRefusedAsNotReadable) {
     } catch (const std::exception& e) {
         EXPECT_EQ(std::string(e.what()), kRefusal);
     }
+}
+
+// The refusal names the document a player's folder or the network gave: the cached feed, the remote source.
+TEST_F(DeepDocuments, CachedFeedAndRemoteSourceAreNamedWhenRefused) {
+    game::TheTuvrekPromotionManager manager;
+    EXPECT_FALSE(manager.GetDataFromJson(kDeepJson, "tuvrek-promotion.json"));
+    EXPECT_TRUE(Log::Contains("Lỗi phân tích JSON: tuvrek-promotion.json: " + kRefusal));
+
+    const std::string path = Write("remote.json", kDeepJson);
+    Settings::Override("remoteConfig.source", path);
+    RemoteConfigStandIn client;
+    std::optional<RemoteFetchStatus> status;
+    client.FetchAsync(0.0, [&](RemoteFetchStatus s) { status = s; });
+    for (int i = 0; i < 10 && !status; ++i) Engine::Step(Engine::kHeadlessStep);
+    EXPECT_EQ(status, RemoteFetchStatus::Failure);
+    EXPECT_TRUE(Log::Contains("remote config: fetch failed: " + path + ": the document is " + kRefusal));
 }
 
 }  // namespace

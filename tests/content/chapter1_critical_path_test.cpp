@@ -352,19 +352,19 @@ TEST_F(Chapter1CriticalPath, EveryTappableObjectOfAMainRoomCanBePannedIntoView) 
 }
 
 TEST_F(Chapter1CriticalPath, EachPuzzleUnlocksWhatTheChaptersTableSays) {
-    // Puzzle id -> the items its solving shows and the doors, cabinets and covers that wait for it.
+    // Puzzle id -> the items its solving shows and the doors, cabinets, covers and door locks waiting for it.
     struct Row {
         std::set<std::string> items, opens;
     };
     const std::map<std::string, Row> table = {
         {"", {{"green_bulb"}, {}}},
         {"puzzle12_tile_slide", {{"small_gear"}, {"FloorHatch"}}},
-        {"puzzle11_sliding_knobs", {{}, {"DoorToStudy"}}},
+        {"puzzle11_sliding_knobs", {{}, {"DoorToStudy", "Lock"}}},
         {"puzzle19_number_cards", {{"brass_key"}, {"Desk"}}},
         {"puzzle17_ring_lock", {{"medium_gear", "red_gem"}, {"Painting"}}},
-        {"puzzle182_rune_board", {{}, {"DoorToWorkshop"}}},
+        {"puzzle182_rune_board", {{}, {"DoorToWorkshop", "Lock"}}},
         {"expuzzle2_beetle_path", {{"large_gear", "amber_bulb"}, {"Workbench"}}},
-        {"puzzle181_gear_train", {{}, {"DoorToConservatory"}}},
+        {"puzzle181_gear_train", {{}, {"DoorToConservatory", "Lock"}}},
         {"puzzle171_lamp_order", {{"blue_gem"}, {"LampBox"}}},
         {"puzzle13_torches", {{"green_gem"}, {"AltarNiche"}}},
         {"expuzzle5_stones", {{"crank"}, {"LooseStone"}}},

@@ -352,7 +352,7 @@ TEST_F(Chapter1CriticalPath, EveryTappableObjectOfAMainRoomCanBePannedIntoView) 
 }
 
 TEST_F(Chapter1CriticalPath, EachPuzzleUnlocksWhatTheChaptersTableSays) {
-    // Puzzle id -> the items its solving shows and the doors, cabinets, covers and door locks waiting for it.
+    // Puzzle id -> the items its solving shows and the doors, cabinets, covers and looks waiting for it.
     struct Row {
         std::set<std::string> items, opens;
     };
@@ -365,7 +365,7 @@ TEST_F(Chapter1CriticalPath, EachPuzzleUnlocksWhatTheChaptersTableSays) {
         {"puzzle182_rune_board", {{}, {"DoorToWorkshop", "Lock"}}},
         {"expuzzle2_beetle_path", {{"large_gear", "amber_bulb"}, {"Workbench"}}},
         {"puzzle181_gear_train", {{}, {"DoorToConservatory", "Lock"}}},
-        {"puzzle171_lamp_order", {{"blue_gem"}, {"LampBox"}}},
+        {"puzzle171_lamp_order", {{"blue_gem"}, {"LampBox", "Lamps"}}},
         {"puzzle13_torches", {{"green_gem"}, {"AltarNiche"}}},
         {"expuzzle5_stones", {{"crank"}, {"LooseStone"}}},
         {"puzzle15_compass_arrows", {{}, {"GardenGate", "LockCover"}}},

@@ -22,11 +22,11 @@ std::mutex& Mutex() {
     return m;
 }
 
-bool Parse(std::string_view spec, Armed& a) {
-    auto colon = spec.find(':');
+bool Parse(std::string_view point, Armed& a) {
+    auto colon = point.find(':');
     if (colon == std::string_view::npos) return false;
-    a.step = std::string(spec.substr(0, colon));
-    std::string_view rest = spec.substr(colon + 1);
+    a.step = std::string(point.substr(0, colon));
+    std::string_view rest = point.substr(colon + 1);
     auto hash = rest.find('#');
     a.file = std::string(rest.substr(0, hash));
     a.nth = hash == std::string_view::npos ? 1 : std::atoi(std::string(rest.substr(hash + 1)).c_str());
@@ -36,7 +36,7 @@ bool Parse(std::string_view spec, Armed& a) {
 
 Armed FromEnvironment() {
     Armed a;
-    if (const char* spec = std::getenv("ESCAPE_CRASH_BEFORE")) a.killProcess = Parse(spec, a);
+    if (const char* point = std::getenv("ESCAPE_CRASH_BEFORE")) a.killProcess = Parse(point, a);
     return a;
 }
 
@@ -72,10 +72,10 @@ bool CrashPoint::Reached(Step step, std::string_view path) {
     return true;
 }
 
-void CrashPoint::ArmForTests(std::string_view spec) {
+void CrashPoint::ArmForTests(std::string_view point) {
     std::lock_guard lock(Mutex());
     Armed a;
-    if (!spec.empty()) Parse(spec, a);
+    if (!point.empty()) Parse(point, a);
     State() = a;
 }
 

@@ -13,17 +13,21 @@ namespace game {
 namespace {
 using Cmd = const engine::PlayCommand&;
 
-bool ExpectGold(engine::PlayRunner&, Cmd c, std::string& error) {
-    int expected = 0;
-    if (!engine::PlayRunner::ParseInt(c.args[0], expected)) {
-        error = "expect-gold needs a whole number, not '" + c.args[0] + "'";
-        return false;
+// The gold commands' shared start: the whole number they take and the manager that holds the balance.
+TheDataManager* GoldCommand(Cmd c, const std::string& name, int& value, std::string& error) {
+    if (!engine::PlayRunner::ParseInt(c.args[0], value)) {
+        error = name + " needs a whole number, not '" + c.args[0] + "'";
+        return nullptr;
     }
     TheDataManager* manager = TheDataManager::GetInstance();
-    if (!manager) {
-        error = "expect-gold: there is no data manager";
-        return false;
-    }
+    if (!manager) error = name + ": there is no data manager";
+    return manager;
+}
+
+bool ExpectGold(engine::PlayRunner&, Cmd c, std::string& error) {
+    int expected = 0;
+    TheDataManager* manager = GoldCommand(c, "expect-gold", expected, error);
+    if (!manager) return false;
     const int gold = manager->iPLAYER_COIN();
     if (gold == expected) return true;
     error = "expected " + std::to_string(expected) + " gold, the player has " + std::to_string(gold);
@@ -34,15 +38,8 @@ bool ExpectGold(engine::PlayRunner&, Cmd c, std::string& error) {
 // monotonic clock, so a process watching from outside can tell how long ago each change was made.
 bool SetGold(engine::PlayRunner&, Cmd c, std::string& error) {
     int gold = 0;
-    if (!engine::PlayRunner::ParseInt(c.args[0], gold)) {
-        error = "set-gold needs a whole number, not '" + c.args[0] + "'";
-        return false;
-    }
-    TheDataManager* manager = TheDataManager::GetInstance();
-    if (!manager) {
-        error = "set-gold: there is no data manager";
-        return false;
-    }
+    TheDataManager* manager = GoldCommand(c, "set-gold", gold, error);
+    if (!manager) return false;
     manager->iPLAYER_COIN(gold);
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     engine::Log::Info("set-gold " + std::to_string(gold) + " at " +

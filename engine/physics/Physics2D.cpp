@@ -38,10 +38,11 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 world) {
     return out;
 }
 
-Collider2D* Physics2D::OverlapPoint(Vector2 world) {
+Collider2D* Physics2D::OverlapPoint(Vector2 world, const GameObject* ignore) {
     Collider2D* best = nullptr;
     SortingKey bestKey{};
     for (Collider2D* c : OverlapPointAll(world)) {
+        if (ignore && c->gameObject() == ignore) continue;
         SortingKey key = SortingKeyOf(c->gameObject());
         if (!best || WinsOver(key, bestKey)) {
             best = c;

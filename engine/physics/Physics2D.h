@@ -20,8 +20,8 @@ class Physics2D {
     using SortingKey = std::pair<int, int>;
     using SortingKeyProvider = std::function<SortingKey(const GameObject*)>;
 
-    // The topmost collider at the world point, or null.
-    static Collider2D* OverlapPoint(Vector2 world);
+    // The topmost collider at the world point, or null; colliders on `ignore` (a held object) are passed by.
+    static Collider2D* OverlapPoint(Vector2 world, const GameObject* ignore = nullptr);
     // Every collider at the world point, in hierarchy order.
     static std::vector<Collider2D*> OverlapPointAll(Vector2 world);
     // A zero direction probes the origin point; otherwise the nearest collider the ray enters.

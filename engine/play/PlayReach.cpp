@@ -28,17 +28,7 @@ const Collider2D* PickedBelow(Vector2 screen, const GameObject* held) {
     Camera* cam = PointerEvents::DecidingCamera(screen);
     if (!cam) return nullptr;
     Vector3 world = cam->ScreenToWorldPoint(Vector3{screen.x, screen.y, 0});
-    const Collider2D* best = nullptr;
-    Physics2D::SortingKey bestKey{};
-    for (Collider2D* c : Physics2D::OverlapPointAll({world.x, world.y})) {
-        if (held && c->gameObject() == held) continue;
-        Physics2D::SortingKey key = Physics2D::SortingKeyOf(c->gameObject());
-        if (!best || Physics2D::WinsOver(key, bestKey)) {
-            best = c;
-            bestKey = key;
-        }
-    }
-    return best;
+    return Physics2D::OverlapPoint({world.x, world.y}, held);
 }
 }  // namespace
 
